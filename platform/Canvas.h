@@ -1,0 +1,126 @@
+#pragma once
+
+#include "platform/Color.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace platform {
+
+enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Clear };
+
+// How a drawn pixel combines the pen (or brush) colour P with the pixel D already there.
+enum class PenMode {
+    Black,       // 0
+    White,       // 1
+    Nop,         // D
+    Not,         // ~D
+    Copy,        // P
+    NotCopy,     // ~P
+    MergePenNot, // P | ~D
+    MaskPenNot,  // P & ~D
+    MergeNotPen, // ~P | D
+    MaskNotPen,  // ~P & D
+    Merge,       // P | D
+    NotMerge,    // ~(P | D)
+    Mask,        // P & D
+    NotMask,     // ~(P & D)
+    Xor,         // P ^ D
+    NotXor       // ~(P ^ D)
+};
+
+enum class BrushStyle { Solid, Clear, Horizontal, Vertical, FDiagonal, BDiagonal, Cross, DiagCross };
+
+enum class FillStyle {
+    Border,  // fill the area around the seed up to pixels of the given colour
+    Surface  // fill the area around the seed made of pixels of the given colour
+};
+
+struct Pen {
+    Color color = clBlack;
+    int width = 1; // 0 draws like 1; dashed and dotted lines are always 1 pixel wide
+    PenStyle style = PenStyle::Solid;
+    PenMode mode = PenMode::Copy;
+};
+
+struct Brush {
+    Color color = clWhite;
+    BrushStyle style = BrushStyle::Solid;
+};
+
+struct Font {
+    QString name = QStringLiteral("MS Sans Serif");
+    int pixelHeight = 11; // character height in pixels
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    Color color = clBlack;
+
+    // Sizes in points are taken at 96 dots per inch, as the old screens had.
+    void setSize(int points);
+    int size() const;
+};
+
+// One drawing call as a canvas received it, for tests that check what was drawn.
+struct CanvasOp {
+    enum class Kind { MoveTo, LineTo, Rectangle, Ellipse, Arc, Polygon, Polyline, FloodFill, TextOut };
+    Kind kind;
+    std::vector<QPointF> points;
+    Pen pen;
+    Brush brush;
+    Font font;
+    QString text;
+};
+
+// The old drawing model over an RGB32 image: a current pen, brush, font and pen position.
+// Drawing is aliased. Every coordinate is clipped in double before it is rasterised, so far
+// points draw their visible part and a NaN or infinite coordinate draws nothing.
+class Canvas {
+public:
+    explicit Canvas(QImage& image);
+
+    Pen pen;
+    Brush brush;
+    Font font;
+
+    QPointF penPos() const { return penPos_; }
+    void MoveTo(double x, double y);
+    // Draws from the pen position to (x, y), the last pixel excluded, and moves the pen there.
+    void LineTo(double x, double y);
+    // Corners in any order; the right and bottom edges are excluded. Outline with the pen,
+    // inside with the brush.
+    void Rectangle(double x1, double y1, double x2, double y2);
+    void Ellipse(double x1, double y1, double x2, double y2);
+    // The ellipse in the box (x1, y1)-(x2, y2), counter-clockwise on the screen from where
+    // the radial line towards (x3, y3) meets it to where the one towards (x4, y4) does.
+    void Arc(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
+    void Polygon(std::span<const QPointF> points);
+    void Polyline(std::span<const QPointF> points);
+    void FloodFill(int x, int y, Color color, FillStyle style);
+    // Top-left anchored; on an opaque ground of the brush colour while the brush is solid.
+    void TextOut(int x, int y, const QString& text);
+    QSize TextExtent(const QString& text) const;
+
+    Color Pixel(int x, int y) const; // clWhite outside the image
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+
+    // Told the rectangle of every change, so that a widget can show just that part.
+    void setDamageListener(std::function<void(const QRect&)> listener);
+    // While set, every drawing call is appended here as well.
+    void setRecorder(std::vector<CanvasOp>* recorder);
+
+private:
+    QImage& image_;
+    QPointF penPos_;
+    std::function<void(const QRect&)> damage_;
+    std::vector<CanvasOp>* recorder_ = nullptr;
+};
+
+} // namespace platform

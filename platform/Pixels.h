@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+
+// Rounds to the nearest integer, halves to even, as the old run time did.
+double roundHalfEven(double value);
+
+// A pixel coordinate as an int: rounded half to even, and held within ±2^30 so that a far
+// point never overflows (a NaN becomes 0). Far pixels stay far off any image.
+int toPixel(double value);
+
+} // namespace platform
