@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FrameModel.h"
 #include "platform/Color.h"
 
 #include <cstdint>
@@ -9,7 +10,7 @@ namespace thinlens {
 // The unit-level variables of the thin-lens bench. Each unit's initialisation runs in the
 // program's order (Main2, UBlende, Fschirm2) when a model is made; the window owns one, so
 // a fresh window is a fresh program state.
-struct Model {
+struct Model : common::FrameModel {
     Model();
 
     // Main2
@@ -21,7 +22,6 @@ struct Model {
     bool ObjPfeil = true;
     bool ObjDreieck = false;
     bool ObjFahne = false;
-    std::uint8_t XStauchung = 4;
     std::int16_t ScrollOffset = 0;
     platform::Color BuendelFarbe1 = platform::clGreen;
     platform::Color BuendelFarbe2 = platform::clRed;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+namespace common {
+
+// The variables of a program that the shared main-window handlers work on. Each program's
+// model derives from it and sets the start values in its own unit initialisation.
+struct FrameModel {
+    std::uint8_t XStauchung = 4; // x-axis compression step, 1 = "25%" .. 8 = "200%"
+};
+
+} // namespace common

@@ -1,0 +1,32 @@
+#include "PixelProbe.h"
+
+namespace testing_support {
+
+platform::Color colorAt(const QImage& image, int x, int y)
+{
+    return platform::Color(image.pixel(x, y) & 0xFFFFFF);
+}
+
+std::optional<QPoint> firstNonWhite(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] & 0xFFFFFF) != platform::clWhite)
+                return QPoint(x, y);
+    }
+    return std::nullopt;
+}
+
+int countColor(const QImage& image, platform::Color color)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            count += (line[x] & 0xFFFFFF) == color;
+    }
+    return count;
+}
+
+} // namespace testing_support
