@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+class QAbstractButton;
+class QToolButton;
+
+namespace platform {
+
+// The up/down stepper pair: an up half above a down half, filling the widget. Pressing a
+// half signals at once; held down it signals again after 400 ms and then every 100 ms until
+// it is released.
+class SpinButton : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SpinButton(QWidget* parent = nullptr);
+
+    QAbstractButton* upButton() const;
+    QAbstractButton* downButton() const;
+
+signals:
+    void upClick();
+    void downClick();
+
+private:
+    QToolButton* makeHalf(Qt::ArrowType arrow);
+
+    QToolButton* up_;
+    QToolButton* down_;
+};
+
+} // namespace platform
