@@ -1,0 +1,72 @@
+#include "platform/Scaler.h"
+
+#include "platform/Fonts.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+struct Ratio {
+    double x;
+    double y;
+};
+
+int scaled(int value, double ratio)
+{
+    return int(std::lround(value * ratio));
+}
+
+bool keepsItsSize(const QWidget* widget)
+{
+    return widget->isWindow() || qobject_cast<const QMenuBar*>(widget) || qobject_cast<const QMenu*>(widget);
+}
+
+bool placedByLayout(const QWidget* widget)
+{
+    return widget->parentWidget() && widget->parentWidget()->layout();
+}
+
+void scaleFont(QWidget* widget, Ratio ratio)
+{
+    QFont font = widget->font();
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : pointsToPixels(qRound(font.pointSizeF()));
+    font.setPixelSize(std::max(1, scaled(pixels, ratio.y)));
+    widget->setFont(font);
+}
+
+void scaleGeometry(QWidget* widget, Ratio ratio)
+{
+    const QRect r = widget->geometry();
+    widget->setGeometry(scaled(r.x(), ratio.x), scaled(r.y(), ratio.y), scaled(r.width(), ratio.x),
+                        scaled(r.height(), ratio.y));
+}
+
+// Children before their parent: a parent's inherited font is still the design one when a
+// child's own font is scaled, and a parent's resize comes last, after which composite
+// controls place their inner parts themselves.
+void scaleTree(QWidget* widget, Ratio ratio)
+{
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!keepsItsSize(child))
+            scaleTree(child, ratio);
+    if (widget->testAttribute(Qt::WA_SetFont))
+        scaleFont(widget, ratio);
+    if (widget->isWindow() || !placedByLayout(widget))
+        scaleGeometry(widget, ratio);
+}
+
+} // namespace
+
+void scaleForm(QWidget* form, QSize design, QSize screen)
+{
+    scaleTree(form, {double(screen.width()) / design.width(), double(screen.height()) / design.height()});
+}
+
+} // namespace platform
