@@ -7,11 +7,14 @@
 #include <QRect>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
 
 namespace platform {
+
+class Spans;
 
 enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Clear };
 
@@ -117,10 +120,20 @@ public:
     void setRecorder(std::vector<CanvasOp>* recorder);
 
 private:
+    void record(CanvasOp::Kind kind, std::vector<QPointF> points, const QString& text = {});
+    // Draws one figure: the outline with the pen, then with the brush the inside without the
+    // outline and the gaps between its dashes, each pixel once; tells the damage listener.
+    void draw(Spans& outline, Spans& gaps, Spans& inside);
+    void stroke(std::span<const QPointF> path);
+    void paint(const Spans& spans, Color color, BrushStyle style);
+    void damaged(const QRect& rect) const;
+    Spans pixels() const;
+
     QImage& image_;
     QPointF penPos_;
     std::function<void(const QRect&)> damage_;
     std::vector<CanvasOp>* recorder_ = nullptr;
+    std::vector<std::uint8_t> fillMarks_; // scratch of the flood fill, one per pixel
 };
 
 } // namespace platform

@@ -1,0 +1,266 @@
+#include "platform/Canvas.h"
+
+#include "platform/ArcPath.h"
+#include "platform/Clip.h"
+#include "platform/FloodFill.h"
+#include "platform/Fonts.h"
+#include "platform/Hatch.h"
+#include "platform/Pixels.h"
+#include "platform/Raster.h"
+#include "platform/RasterOp.h"
+#include "platform/Spans.h"
+#include "platform/Stroke.h"
+#include "platform/SymbolFont.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace platform {
+
+namespace {
+
+constexpr double kClipMargin = 64;
+
+// Far enough around the image that no part of a figure beyond it can reach a pixel.
+QRectF reach(const QImage& image, const Pen& pen)
+{
+    return grownImageRect(image.size(), kClipMargin + std::max(pen.width, 1) + 1);
+}
+
+QFont qtFontOf(const Font& font)
+{
+    return qtFont(font.name, font.pixelHeight, font.bold, font.italic, font.underline);
+}
+
+QString shownText(const Font& font, const QString& text)
+{
+    return isSymbolFont(font.name) ? symbolToUnicode(text) : text;
+}
+
+PixelBox pixelBox(double x1, double y1, double x2, double y2)
+{
+    return {toPixel(std::min(x1, x2)), toPixel(std::min(y1, y2)), toPixel(std::max(x1, x2)), toPixel(std::max(y1, y2))};
+}
+
+// The path through the box's border pixels, for outlines that follow a dash pattern.
+std::vector<QPointF> borderPath(const PixelBox& box)
+{
+    const double left = double(box.left);
+    const double top = double(box.top);
+    const double right = double(box.right - 1);
+    const double bottom = double(box.bottom - 1);
+    return {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+}
+
+} // namespace
+
+void Font::setSize(int points)
+{
+    pixelHeight = pointsToPixels(points);
+}
+
+int Font::size() const
+{
+    return pixelsToPoints(pixelHeight);
+}
+
+Canvas::Canvas(QImage& image) : image_(image) {}
+
+void Canvas::MoveTo(double x, double y)
+{
+    record(CanvasOp::Kind::MoveTo, {{x, y}});
+    penPos_ = QPointF(x, y);
+}
+
+void Canvas::LineTo(double x, double y)
+{
+    record(CanvasOp::Kind::LineTo, {{x, y}});
+    const QPointF path[] = {penPos_, QPointF(x, y)};
+    penPos_ = path[1];
+    if (allFinite(path))
+        stroke(path);
+}
+
+void Canvas::Rectangle(double x1, double y1, double x2, double y2)
+{
+    record(CanvasOp::Kind::Rectangle, {{x1, y1}, {x2, y2}});
+    if (!allFinite({x1, y1, x2, y2}))
+        return;
+    const PixelBox box = pixelBox(x1, y1, x2, y2);
+    if (box.left == box.right || box.top == box.bottom)
+        return;
+    Spans outline = pixels();
+    Spans gaps = pixels();
+    Spans inside = pixels();
+    if (isDashed(pen)) {
+        Spans border = pixels();
+        splitBox(box, 1, border, inside);
+        strokePath(borderPath(box), true, pen, outline, gaps);
+    } else {
+        splitBox(box, outlineWidth(pen), outline, inside);
+    }
+    draw(outline, gaps, inside);
+}
+
+void Canvas::Ellipse(double x1, double y1, double x2, double y2)
+{
+    record(CanvasOp::Kind::Ellipse, {{x1, y1}, {x2, y2}});
+    if (!allFinite({x1, y1, x2, y2}))
+        return;
+    const EllipseShape ellipse = EllipseShape::inBox(x1, y1, x2, y2);
+    if (ellipse.empty())
+        return;
+    Spans outline = pixels();
+    Spans gaps = pixels();
+    Spans inside = pixels();
+    if (isDashed(pen)) {
+        Spans border = pixels();
+        splitEllipse(ellipse, 1, border, inside);
+        const QPointF right(ellipse.cx + ellipse.a, ellipse.cy);
+        strokePath(arcPath(ellipse, right, right, reach(image_, pen)), false, pen, outline, gaps);
+    } else {
+        splitEllipse(ellipse, outlineWidth(pen), outline, inside);
+    }
+    draw(outline, gaps, inside);
+}
+
+void Canvas::Arc(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4)
+{
+    record(CanvasOp::Kind::Arc, {{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}});
+    if (!allFinite({x1, y1, x2, y2, x3, y3, x4, y4}))
+        return;
+    const EllipseShape ellipse = EllipseShape::inBox(x1, y1, x2, y2);
+    if (!ellipse.empty())
+        stroke(arcPath(ellipse, {x3, y3}, {x4, y4}, reach(image_, pen)));
+}
+
+void Canvas::Polygon(std::span<const QPointF> points)
+{
+    record(CanvasOp::Kind::Polygon, {points.begin(), points.end()});
+    if (points.size() < 2 || !allFinite(points))
+        return;
+    Spans outline = pixels();
+    Spans gaps = pixels();
+    Spans inside = pixels();
+    strokePath(points, true, pen, outline, gaps);
+    if (brush.style != BrushStyle::Clear)
+        fillEvenOdd(clipPolygon(points, reach(image_, pen)), inside);
+    draw(outline, gaps, inside);
+}
+
+void Canvas::Polyline(std::span<const QPointF> points)
+{
+    record(CanvasOp::Kind::Polyline, {points.begin(), points.end()});
+    if (points.size() >= 2 && allFinite(points))
+        stroke(points);
+}
+
+void Canvas::FloodFill(int x, int y, Color color, FillStyle style)
+{
+    record(CanvasOp::Kind::FloodFill, {{double(x), double(y)}});
+    if (brush.style == BrushStyle::Clear)
+        return;
+    Spans region = pixels();
+    findRegion(image_, x, y, color, style, fillMarks_, region);
+    paint(region, brush.color, brush.style);
+    damaged(region.bounds());
+}
+
+void Canvas::TextOut(int x, int y, const QString& text)
+{
+    record(CanvasOp::Kind::TextOut, {{double(x), double(y)}}, text);
+    const QString shown = shownText(font, text);
+    const QFont qfont = qtFontOf(font);
+    const QFontMetrics metrics(qfont);
+    const QSize cell = TextExtent(text);
+    // Glyphs may reach a little beyond their cell; a cell farther off than that is skipped.
+    const std::int64_t slack = std::int64_t(cell.height()) + 8;
+    if (x - slack >= width() || y - slack >= height() || x + std::int64_t(cell.width()) + slack <= 0
+        || y + std::int64_t(cell.height()) + slack <= 0)
+        return;
+    const QRect box(QPoint(x, y), cell);
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    if (brush.style == BrushStyle::Solid)
+        painter.fillRect(box, QColor::fromRgb(brush.color));
+    painter.setFont(qfont);
+    painter.setPen(QColor::fromRgb(font.color));
+    painter.drawText(x, y + metrics.ascent(), shown);
+    damaged(box | metrics.boundingRect(shown).translated(x, y + metrics.ascent()));
+}
+
+QSize Canvas::TextExtent(const QString& text) const
+{
+    const QFontMetrics metrics(qtFontOf(font));
+    return {metrics.horizontalAdvance(shownText(font, text)), metrics.ascent() + metrics.descent()};
+}
+
+Color Canvas::Pixel(int x, int y) const
+{
+    if (!image_.rect().contains(x, y))
+        return clWhite;
+    return reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x] & 0xFFFFFF;
+}
+
+void Canvas::setDamageListener(std::function<void(const QRect&)> listener)
+{
+    damage_ = std::move(listener);
+}
+
+void Canvas::setRecorder(std::vector<CanvasOp>* recorder)
+{
+    recorder_ = recorder;
+}
+
+void Canvas::record(CanvasOp::Kind kind, std::vector<QPointF> points, const QString& text)
+{
+    if (recorder_)
+        recorder_->push_back({kind, std::move(points), pen, brush, font, text});
+}
+
+void Canvas::draw(Spans& outline, Spans& gaps, Spans& inside)
+{
+    outline.normalise();
+    gaps.normalise();
+    inside.normalise();
+    inside.subtract(outline);
+    inside.subtract(gaps);
+    paint(outline, pen.color, BrushStyle::Solid);
+    if (brush.style == BrushStyle::Clear)
+        inside = pixels();
+    paint(inside, brush.color, brush.style);
+    damaged(outline.bounds() | inside.bounds());
+}
+
+void Canvas::stroke(std::span<const QPointF> path)
+{
+    Spans outline = pixels();
+    Spans gaps = pixels();
+    strokePath(path, false, pen, outline, gaps);
+    outline.normalise();
+    paint(outline, pen.color, BrushStyle::Solid);
+    damaged(outline.bounds());
+}
+
+void Canvas::paint(const Spans& spans, Color color, BrushStyle style)
+{
+    for (const Span& s : spans.spans())
+        mixRow(reinterpret_cast<QRgb*>(image_.scanLine(s.y)), s.x0, s.x1, pen.mode, color, hatchColumns(style, s.y));
+}
+
+void Canvas::damaged(const QRect& rect) const
+{
+    const QRect touched = rect & image_.rect();
+    if (damage_ && !touched.isEmpty())
+        damage_(touched);
+}
+
+Spans Canvas::pixels() const
+{
+    return Spans(image_.rect());
+}
+
+} // namespace platform

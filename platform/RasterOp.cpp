@@ -1,0 +1,67 @@
+#include "platform/RasterOp.h"
+
+namespace platform {
+
+namespace {
+
+constexpr Color kRgbBits = 0xFFFFFF;
+
+// Each mode as its truth table: bit (2·p + d) holds the result for pen bit p, pixel bit d.
+constexpr std::uint8_t kTruthTable[] = {
+    0b0000, // Black
+    0b1111, // White
+    0b1010, // Nop
+    0b0101, // Not
+    0b1100, // Copy
+    0b0011, // NotCopy
+    0b1101, // MergePenNot
+    0b0100, // MaskPenNot
+    0b1011, // MergeNotPen
+    0b0010, // MaskNotPen
+    0b1110, // Merge
+    0b0001, // NotMerge
+    0b1000, // Mask
+    0b0111, // NotMask
+    0b0110, // Xor
+    0b1001, // NotXor
+};
+
+Color allBitsIf(bool set)
+{
+    return set ? kRgbBits : 0;
+}
+
+// For a fixed pen colour every mode reduces to result = (D & ifSet) | (~D & ifClear).
+struct RowMix {
+    Color ifSet;
+    Color ifClear;
+
+    RowMix(PenMode mode, Color pen)
+    {
+        const std::uint8_t table = kTruthTable[int(mode)];
+        const Color p = pen & kRgbBits;
+        const Color notP = ~pen & kRgbBits;
+        ifSet = (p & allBitsIf(table & 0b1000)) | (notP & allBitsIf(table & 0b0010));
+        ifClear = (p & allBitsIf(table & 0b0100)) | (notP & allBitsIf(table & 0b0001));
+    }
+
+    Color operator()(Color dst) const { return (dst & ifSet) | (~dst & ifClear & kRgbBits); }
+};
+
+} // namespace
+
+Color mixColor(PenMode mode, Color pen, Color dst)
+{
+    return RowMix(mode, pen)(dst & kRgbBits);
+}
+
+void mixRow(QRgb* row, int x0, int x1, PenMode mode, Color pen, std::uint8_t columns)
+{
+    const RowMix mix(mode, pen);
+    for (int x = x0; x < x1; ++x) {
+        if (columns & (1u << (x & 7)))
+            row[x] = 0xFF000000u | mix(row[x] & kRgbBits);
+    }
+}
+
+} // namespace platform

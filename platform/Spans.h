@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QRect>
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+// Pixels x0..x1-1 of row y.
+struct Span {
+    int y;
+    int x0;
+    int x1;
+};
+
+// The first pixel whose centre lies at or after v, and the last whose centre lies at or
+// before v. Far values are held within ±2^30, so the result is always a safe int.
+int firstCentreFrom(double v);
+int lastCentreUpTo(double v);
+
+// A set of pixels as row spans, kept within a clip rectangle (the image). A figure collects
+// its pixels here first, so that each of them is drawn once however often it was added.
+class Spans {
+public:
+    explicit Spans(const QRect& clip) : clip_(clip) {}
+
+    const QRect& clip() const { return clip_; }
+    // Pixels x0..x1-1 of row y, cut to the clip rectangle.
+    void add(int y, std::int64_t x0, std::int64_t x1);
+    // The pixels of row y whose centres lie in [from, to].
+    void addCentres(int y, double from, double to);
+    void addPixel(int x, int y);
+
+    // Sorts the spans by row and column and merges the ones that touch or overlap.
+    void normalise();
+    // Removes every pixel of other; both must be normalised.
+    void subtract(const Spans& other);
+
+    bool empty() const { return spans_.empty(); }
+    const std::vector<Span>& spans() const { return spans_; }
+    QRect bounds() const;
+
+private:
+    QRect clip_;
+    std::vector<Span> spans_;
+};
+
+} // namespace platform

@@ -1,0 +1,235 @@
+#include "platform/Stroke.h"
+
+#include "platform/Clip.h"
+#include "platform/Pixels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr double kClipMargin = 64;
+
+// A dash pattern as runs of pixels, alternately on and off, starting with on.
+std::vector<int> dashRuns(PenStyle style)
+{
+    switch (style) {
+    case PenStyle::Dash: return {18, 6};
+    case PenStyle::Dot: return {3, 3};
+    case PenStyle::DashDot: return {9, 6, 3, 6};
+    case PenStyle::DashDotDot: return {9, 6, 3, 3, 3, 6};
+    case PenStyle::Solid:
+    case PenStyle::Clear: break;
+    }
+    return {1};
+}
+
+class DashPattern {
+public:
+    explicit DashPattern(PenStyle style)
+    {
+        bool on = true;
+        for (const int run : dashRuns(style)) {
+            on_.insert(on_.end(), std::size_t(run), on);
+            on = !on;
+        }
+    }
+
+    int length() const { return int(on_.size()); }
+    bool on(int step) const { return on_[std::size_t(step % length())]; }
+    // steps mod the pattern length, for step counts of any size.
+    int phaseOf(double steps) const { return int(std::fmod(steps, double(length()))); }
+
+private:
+    std::vector<bool> on_;
+};
+
+QPointF rounded(const QPointF& p)
+{
+    return {roundHalfEven(p.x()), roundHalfEven(p.y())};
+}
+
+double chebyshev(const QPointF& a, const QPointF& b)
+{
+    return std::max(std::abs(a.x() - b.x()), std::abs(a.y() - b.y()));
+}
+
+// Width 1: Bresenham between the rounded ends of each segment, the dash pattern running on.
+class ThinStroke {
+public:
+    ThinStroke(PenStyle style, Spans& painted, Spans& gaps)
+        : pattern_(style), painted_(painted), gaps_(gaps),
+          clip_(grownImageRect(painted.clip().size(), kClipMargin))
+    {
+    }
+
+    void segment(const QPointF& a, const QPointF& b)
+    {
+        const QPointF from = rounded(a);
+        const double steps = chebyshev(from, rounded(b));
+        QPointF start = a;
+        QPointF end = b;
+        if (steps > 0 && clipSegment(start, end, clip_)) {
+            const QPoint p(toPixel(start.x()), toPixel(start.y()));
+            const QPoint q(toPixel(end.x()), toPixel(end.y()));
+            bresenham(p, q, (phase_ + pattern_.phaseOf(chebyshev(from, QPointF(p)))) % pattern_.length());
+        }
+        phase_ = (phase_ + pattern_.phaseOf(steps)) % pattern_.length();
+    }
+
+private:
+    void bresenham(QPoint p, const QPoint& q, int phase)
+    {
+        const int dx = std::abs(q.x() - p.x());
+        const int dy = -std::abs(q.y() - p.y());
+        const int sx = p.x() < q.x() ? 1 : -1;
+        const int sy = p.y() < q.y() ? 1 : -1;
+        int error = dx + dy;
+        for (int step = phase; p != q; ++step) {
+            (pattern_.on(step) ? painted_ : gaps_).addPixel(p.x(), p.y());
+            const int twice = 2 * error;
+            if (twice >= dy) {
+                error += dy;
+                p.rx() += sx;
+            }
+            if (twice <= dx) {
+                error += dx;
+                p.ry() += sy;
+            }
+        }
+    }
+
+    DashPattern pattern_;
+    Spans& painted_;
+    Spans& gaps_;
+    QRectF clip_;
+    int phase_ = 0;
+};
+
+// The x extent of a horizontal line's points that satisfy lo <= k·u <= hi, u = x − origin.
+struct Extent {
+    double lo = -std::numeric_limits<double>::infinity();
+    double hi = std::numeric_limits<double>::infinity();
+
+    bool narrow(double k, double from, double to)
+    {
+        if (k == 0)
+            return from <= 0 && 0 <= to;
+        const double a = from / k;
+        const double b = to / k;
+        lo = std::max(lo, std::min(a, b));
+        hi = std::min(hi, std::max(a, b));
+        return lo <= hi;
+    }
+};
+
+// The points within r of the segment ab: where they meet the row centre line y.
+class Capsule {
+public:
+    Capsule(const QPointF& a, const QPointF& b, double r) : a_(a), b_(b), r_(r) {}
+
+    void addTo(Spans& spans) const
+    {
+        const QRect& clip = spans.clip();
+        const int top = std::max(firstCentreFrom(std::min(a_.y(), b_.y()) - r_), clip.top());
+        const int bottom = std::min(lastCentreUpTo(std::max(a_.y(), b_.y()) + r_), clip.bottom());
+        for (int row = top; row <= bottom; ++row) {
+            double lo = std::numeric_limits<double>::infinity();
+            double hi = -lo;
+            const double y = row + 0.5;
+            include(disc(a_, y), lo, hi);
+            include(disc(b_, y), lo, hi);
+            include(body(y), lo, hi);
+            if (lo <= hi)
+                spans.addCentres(row, lo, hi);
+        }
+    }
+
+private:
+    static void include(const Extent& e, double& lo, double& hi)
+    {
+        if (e.lo <= e.hi) {
+            lo = std::min(lo, e.lo);
+            hi = std::max(hi, e.hi);
+        }
+    }
+
+    Extent disc(const QPointF& c, double y) const
+    {
+        const double dy = y - c.y();
+        if (std::abs(dy) > r_)
+            return {1, 0};
+        const double half = std::sqrt(r_ * r_ - dy * dy);
+        return {c.x() - half, c.x() + half};
+    }
+
+    // The points whose foot lies on the segment and whose distance from its line is <= r.
+    Extent body(double y) const
+    {
+        const QPointF d = b_ - a_;
+        const double length = std::hypot(d.x(), d.y());
+        const double v = y - a_.y();
+        Extent e;
+        if (!e.narrow(d.x(), -v * d.y(), length * length - v * d.y())
+            || !e.narrow(d.y(), v * d.x() - r_ * length, v * d.x() + r_ * length))
+            return {1, 0};
+        return {a_.x() + e.lo, a_.x() + e.hi};
+    }
+
+    QPointF a_;
+    QPointF b_;
+    double r_;
+};
+
+void wideSegment(QPointF a, QPointF b, int width, Spans& painted)
+{
+    if (a == b)
+        return;
+    const double centre = width % 2 ? 0.5 : 0.0;
+    a += QPointF(centre, centre);
+    b += QPointF(centre, centre);
+    if (clipSegment(a, b, grownImageRect(painted.clip().size(), kClipMargin + width)))
+        Capsule(a, b, width / 2.0).addTo(painted);
+}
+
+template <typename Segment>
+void forEachSegment(std::span<const QPointF> path, bool closed, Segment segment)
+{
+    for (std::size_t i = 1; i < path.size(); ++i)
+        segment(path[i - 1], path[i]);
+    if (closed && path.size() > 1)
+        segment(path.back(), path.front());
+}
+
+} // namespace
+
+int outlineWidth(const Pen& pen)
+{
+    if (pen.style == PenStyle::Clear)
+        return 0;
+    return isDashed(pen) ? 1 : std::max(pen.width, 1);
+}
+
+bool isDashed(const Pen& pen)
+{
+    return pen.style != PenStyle::Solid && pen.style != PenStyle::Clear;
+}
+
+void strokePath(std::span<const QPointF> path, bool closed, const Pen& pen, Spans& painted, Spans& gaps)
+{
+    const int width = outlineWidth(pen);
+    if (width == 0)
+        return;
+    if (width == 1) {
+        ThinStroke thin(pen.style, painted, gaps);
+        forEachSegment(path, closed, [&](const QPointF& a, const QPointF& b) { thin.segment(a, b); });
+    } else {
+        forEachSegment(path, closed, [&](const QPointF& a, const QPointF& b) { wideSegment(a, b, width, painted); });
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/Spans.h"
+
+#include <QPointF>
+
+#include <span>
+
+namespace platform {
+
+// How wide the pen's outline is: 0 for a clear pen, 1 for a dashed or dotted one whatever its
+// width, otherwise its width (0 drawing like 1).
+int outlineWidth(const Pen& pen);
+bool isDashed(const Pen& pen);
+
+// Strokes the path with the pen, closed back to its first point if asked. Width 1 and dashed
+// pens follow Bresenham from point to point, each segment without its last pixel; the dash
+// pattern runs on along the whole path. Wider pens cover the pixels whose centre lies within
+// half the width of a segment (round ends and joins); for odd widths the segments run through
+// the pixel centres (x + 0.5, y + 0.5). The pixels painted go to painted, a dashed pen's
+// pixels between its dashes to gaps. Segments are cut to the image grown by a margin first.
+void strokePath(std::span<const QPointF> path, bool closed, const Pen& pen, Spans& painted, Spans& gaps);
+
+} // namespace platform
