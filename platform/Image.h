@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Canvas.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace platform {
+
+// A control that keeps what was drawn on it: an RGB32 bitmap the size of the control, white
+// where nothing was drawn, and a canvas over it. The screen only ever shows the bitmap; each
+// drawing call repaints just the rectangle it changed.
+class Image : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Image(QWidget* parent = nullptr);
+
+    // Both follow a size set while the control was hidden (when Qt holds back its resize
+    // event), so that drawing before the first show lands in a bitmap of the right size.
+    Canvas& canvas();
+    const QImage& bitmap() const;
+    int ClientHeight() const { return height(); }
+
+    // Moves and resizes the control and its bitmap at once, so that drawing can follow right
+    // away. The bitmap keeps its content where old and new size overlap, white elsewhere.
+    void setBounds(int left, int top, int width, int height);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void resizeBitmap(QSize size) const;
+
+    mutable QImage bitmap_;
+    Canvas canvas_;
+};
+
+} // namespace platform
