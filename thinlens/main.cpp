@@ -1,3 +1,6 @@
+#include "thinlens/Main2.h"
+
+#include "platform/Application.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
@@ -6,5 +9,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     platform::installFontSubstitutions();
+    platform::Application::setTitle(QStringLiteral("Zodid Iruvez"));
+    thinlens::TForm1 Form1;
+    Form1.show();
     return app.exec();
 }

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct LayoutCase {
     int clientHeight;
     int benchTop, benchHeight, stripTop, stripHeight;
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os)
+{
+    *os << "CH" << c.clientHeight;
+}
 
 class BenchLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 
