@@ -3,8 +3,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include <algorithm>
-#include <cstring>
 
 namespace platform {
 
@@ -66,12 +64,7 @@ void Image::resizeBitmap(QSize size) const
 {
     if (bitmap_.size() == size)
         return;
-    QImage resized = whiteBitmap(size);
-    const int rows = std::min(size.height(), bitmap_.height());
-    const qsizetype rowBytes = qsizetype(std::min(size.width(), bitmap_.width())) * 4;
-    for (int y = 0; y < rows && rowBytes > 0; ++y)
-        std::memcpy(resized.scanLine(y), bitmap_.constScanLine(y), size_t(rowBytes));
-    bitmap_ = std::move(resized);
+    bitmap_ = whiteBitmap(size);
 }
 
 } // namespace platform

@@ -23,7 +23,8 @@ public:
     int ClientHeight() const { return height(); }
 
     // Moves and resizes the control and its bitmap at once, so that drawing can follow right
-    // away. The bitmap keeps its content where old and new size overlap, white elsewhere.
+    // away. A bitmap of a new size starts white: what was drawn for the old size was mapped
+    // for it and could not be erased at the new one.
     void setBounds(int left, int top, int width, int height);
 
 protected:

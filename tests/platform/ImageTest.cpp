@@ -62,33 +62,30 @@ TEST_F(ImageTest, NewBitmapIsWhiteAndAsLargeAsTheControl)
     EXPECT_EQ(image.ClientHeight(), 60);
 }
 
-TEST_F(ImageTest, SetBoundsKeepsTheOverlapAndWhitensTheRest)
+TEST_F(ImageTest, SetBoundsToANewSizeStartsAWhiteBitmapAndKeepsItOtherwise)
 {
     fillRed(image.canvas(), 40, 20, 100, 60);
-    image.setBounds(5, 5, 80, 90);
+    image.setBounds(0, 0, 100, 60); // moved only
+    EXPECT_EQ(colorAt(image.bitmap(), 40, 20), clRed);
 
+    image.setBounds(5, 5, 80, 90);
     EXPECT_EQ(image.geometry(), QRect(5, 5, 80, 90));
     ASSERT_EQ(image.bitmap().size(), QSize(80, 90));
-    EXPECT_EQ(colorAt(image.bitmap(), 40, 20), clRed);
-    EXPECT_EQ(colorAt(image.bitmap(), 79, 59), clRed);
-    EXPECT_EQ(colorAt(image.bitmap(), 79, 60), clWhite); // below the old bitmap
-    EXPECT_EQ(colorAt(image.bitmap(), 39, 20), clWhite);
-    EXPECT_EQ(testing_support::countColor(image.bitmap(), clRed), 40 * 40);
+    EXPECT_FALSE(firstNonWhite(image.bitmap()).has_value());
 
-    fillRed(image.canvas(), 0, 85, 80, 90); // the new part takes drawing at once
+    fillRed(image.canvas(), 0, 85, 80, 90); // the new bitmap takes drawing at once
     EXPECT_EQ(colorAt(image.bitmap(), 0, 89), clRed);
 }
 
 TEST_F(ImageTest, ResizeByQtResizesTheBitmapToo)
 {
-    fillRed(image.canvas(), 0, 0, 10, 10);
     image.resize(30, 200); // hidden: Qt holds the resize event back
     EXPECT_EQ(image.bitmap().size(), QSize(30, 200));
     showOnDesignScreen();
+    fillRed(image.canvas(), 0, 0, 10, 4);
     image.resize(300, 5);
     EXPECT_EQ(image.bitmap().size(), QSize(300, 5));
-    EXPECT_EQ(colorAt(image.bitmap(), 9, 4), clRed);
-    EXPECT_EQ(colorAt(image.bitmap(), 10, 4), clWhite);
+    EXPECT_FALSE(firstNonWhite(image.bitmap()).has_value());
 }
 
 TEST_F(ImageTest, ScreenShowsTheBitmap)
