@@ -1,7 +1,6 @@
 #include "platform/Stroke.h"
 
 #include "platform/Clip.h"
-#include "platform/Pixels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,17 +47,25 @@ private:
     std::vector<bool> on_;
 };
 
-QPointF rounded(const QPointF& p)
+// Thin strokes round half up: ties then fall the same way all along a line.
+double nearest(double v)
 {
-    return {roundHalfEven(p.x()), roundHalfEven(p.y())};
+    return std::floor(v + 0.5);
 }
 
-double chebyshev(const QPointF& a, const QPointF& b)
+double major(const QPointF& p, bool xMajor)
 {
-    return std::max(std::abs(a.x() - b.x()), std::abs(a.y() - b.y()));
+    return xMajor ? p.x() : p.y();
 }
 
-// Width 1: Bresenham between the rounded ends of each segment, the dash pattern running on.
+double minor(const QPointF& p, bool xMajor)
+{
+    return xMajor ? p.y() : p.x();
+}
+
+// Width 1: one pixel per step along the major axis, from the rounded start up to but without
+// the rounded end, each at the rounded point of the exact line there (Bresenham's pixels).
+// The line is evaluated from its own ends, so cutting it to the image changes no pixel.
 class ThinStroke {
 public:
     ThinStroke(PenStyle style, Spans& painted, Spans& gaps)
@@ -69,37 +76,32 @@ public:
 
     void segment(const QPointF& a, const QPointF& b)
     {
-        const QPointF from = rounded(a);
-        const double steps = chebyshev(from, rounded(b));
+        const QPointF from(nearest(a.x()), nearest(a.y()));
+        const QPointF to(nearest(b.x()), nearest(b.y()));
+        const bool xMajor = std::abs(to.x() - from.x()) >= std::abs(to.y() - from.y());
+        const double steps = std::abs(major(to, xMajor) - major(from, xMajor));
         QPointF start = a;
         QPointF end = b;
-        if (steps > 0 && clipSegment(start, end, clip_)) {
-            const QPoint p(toPixel(start.x()), toPixel(start.y()));
-            const QPoint q(toPixel(end.x()), toPixel(end.y()));
-            bresenham(p, q, (phase_ + pattern_.phaseOf(chebyshev(from, QPointF(p)))) % pattern_.length());
-        }
+        if (steps > 0 && clipSegment(start, end, clip_))
+            drawSteps(a, b, xMajor, int(nearest(major(start, xMajor))), int(nearest(major(end, xMajor))));
         phase_ = (phase_ + pattern_.phaseOf(steps)) % pattern_.length();
     }
 
 private:
-    void bresenham(QPoint p, const QPoint& q, int phase)
+    // The pixels at the major coordinates first..last of the segment ab.
+    void drawSteps(const QPointF& a, const QPointF& b, bool xMajor, int first, int last)
     {
-        const int dx = std::abs(q.x() - p.x());
-        const int dy = -std::abs(q.y() - p.y());
-        const int sx = p.x() < q.x() ? 1 : -1;
-        const int sy = p.y() < q.y() ? 1 : -1;
-        int error = dx + dy;
-        for (int step = phase; p != q; ++step) {
-            (pattern_.on(step) ? painted_ : gaps_).addPixel(p.x(), p.y());
-            const int twice = 2 * error;
-            if (twice >= dy) {
-                error += dy;
-                p.rx() += sx;
-            }
-            if (twice <= dx) {
-                error += dx;
-                p.ry() += sy;
-            }
+        const double origin = nearest(major(a, xMajor));
+        const double excluded = nearest(major(b, xMajor));
+        const double run = major(b, xMajor) - major(a, xMajor);
+        const double rise = minor(b, xMajor) - minor(a, xMajor);
+        const int direction = last >= first ? 1 : -1;
+        int step = (phase_ + pattern_.phaseOf(std::abs(first - origin))) % pattern_.length();
+        for (int m = first; m != last + direction; m += direction, ++step) {
+            if (m == excluded)
+                break;
+            const int n = int(nearest(minor(a, xMajor) + (m - major(a, xMajor)) * rise / run));
+            (pattern_.on(step) ? painted_ : gaps_).addPixel(xMajor ? m : n, xMajor ? n : m);
         }
     }
 
