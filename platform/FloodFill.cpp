@@ -2,6 +2,7 @@
 
 #include <QPoint>
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -19,6 +20,12 @@ private:
     bool surface_;
 };
 
+// A pixel to grow a span from, and the span in the next row that found it.
+struct Seed {
+    QPoint at;
+    Span parent;
+};
+
 // The scanline search over one image, with its marks for the pixels already in the region.
 class Search {
 public:
@@ -30,17 +37,17 @@ public:
 
     void run(const QPoint& start, Spans& region)
     {
-        std::vector<QPoint> seeds{start};
+        std::vector<Seed> seeds{{start, {start.y(), 0, 0}}};
         while (!seeds.empty()) {
-            const QPoint seed = seeds.back();
+            const Seed seed = seeds.back();
             seeds.pop_back();
-            if (!open(seed.x(), seed.y()))
+            if (!open(seed.at.x(), seed.at.y()))
                 continue;
-            const Span span = grow(seed);
+            const Span span = grow(seed.at);
             mark(span, 1);
             region.add(span.y, span.x0, span.x1);
-            seedRow(span, span.y - 1, seeds);
-            seedRow(span, span.y + 1, seeds);
+            seedRow(span, span.y - 1, seed.parent, seeds);
+            seedRow(span, span.y + 1, seed.parent, seeds);
         }
         for (const Span& s : region.spans())
             mark(s, 0);
@@ -49,7 +56,9 @@ public:
 private:
     const QRgb* row(int y) const { return reinterpret_cast<const QRgb*>(image_.constScanLine(y)); }
 
-    bool open(int x, int y) const { return qualifies_(row(y)[x]) && marks_[std::size_t(y) * width_ + std::size_t(x)] == 0; }
+    const std::uint8_t* marksOf(int y) const { return marks_.data() + std::size_t(y) * width_; }
+
+    bool open(int x, int y) const { return qualifies_(row(y)[x]) && marksOf(y)[x] == 0; }
 
     // The whole run of qualifying pixels in the seed's row.
     Span grow(const QPoint& seed) const
@@ -64,16 +73,29 @@ private:
         return {seed.y(), left, right};
     }
 
-    // One seed for each run of open pixels in row y next to the span.
-    void seedRow(const Span& span, int y, std::vector<QPoint>& seeds) const
+    // One seed for each run of open pixels in row y next to the span. In the parent's row,
+    // the pixels of the parent span are in the region already and need no look.
+    void seedRow(const Span& span, int y, const Span& parent, std::vector<Seed>& seeds) const
     {
         if (y < 0 || y >= image_.height())
             return;
+        if (y != parent.y) {
+            seedRun(span, y, span.x0, span.x1, seeds);
+            return;
+        }
+        seedRun(span, y, span.x0, std::min(span.x1, parent.x0), seeds);
+        seedRun(span, y, std::max(span.x0, parent.x1), span.x1, seeds);
+    }
+
+    void seedRun(const Span& span, int y, int from, int to, std::vector<Seed>& seeds) const
+    {
+        const QRgb* pixels = row(y);
+        const std::uint8_t* marks = marksOf(y);
         bool previousOpen = false;
-        for (int x = span.x0; x < span.x1; ++x) {
-            const bool isOpen = open(x, y);
+        for (int x = from; x < to; ++x) {
+            const bool isOpen = qualifies_(pixels[x]) && marks[x] == 0;
             if (isOpen && !previousOpen)
-                seeds.push_back({x, y});
+                seeds.push_back({{x, y}, span});
             previousOpen = isOpen;
         }
     }

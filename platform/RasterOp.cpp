@@ -58,6 +58,11 @@ Color mixColor(PenMode mode, Color pen, Color dst)
 void mixRow(QRgb* row, int x0, int x1, PenMode mode, Color pen, std::uint8_t columns)
 {
     const RowMix mix(mode, pen);
+    if (columns == 0xFF) {
+        for (int x = x0; x < x1; ++x)
+            row[x] = 0xFF000000u | mix(row[x] & kRgbBits);
+        return;
+    }
     for (int x = x0; x < x1; ++x) {
         if (columns & (1u << (x & 7)))
             row[x] = 0xFF000000u | mix(row[x] & kRgbBits);
