@@ -80,14 +80,14 @@ void Canvas::LineTo(double x, double y)
     record(CanvasOp::Kind::LineTo, {{x, y}});
     const QPointF path[] = {penPos_, QPointF(x, y)};
     penPos_ = path[1];
-    if (allFinite(path))
+    if (allDrawable(path))
         stroke(path);
 }
 
 void Canvas::Rectangle(double x1, double y1, double x2, double y2)
 {
     record(CanvasOp::Kind::Rectangle, {{x1, y1}, {x2, y2}});
-    if (!allFinite({x1, y1, x2, y2}))
+    if (!allDrawable({x1, y1, x2, y2}))
         return;
     const PixelBox box = pixelBox(x1, y1, x2, y2);
     if (box.left == box.right || box.top == box.bottom)
@@ -108,7 +108,7 @@ void Canvas::Rectangle(double x1, double y1, double x2, double y2)
 void Canvas::Ellipse(double x1, double y1, double x2, double y2)
 {
     record(CanvasOp::Kind::Ellipse, {{x1, y1}, {x2, y2}});
-    if (!allFinite({x1, y1, x2, y2}))
+    if (!allDrawable({x1, y1, x2, y2}))
         return;
     const EllipseShape ellipse = EllipseShape::inBox(x1, y1, x2, y2);
     if (ellipse.empty())
@@ -130,7 +130,7 @@ void Canvas::Ellipse(double x1, double y1, double x2, double y2)
 void Canvas::Arc(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4)
 {
     record(CanvasOp::Kind::Arc, {{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}});
-    if (!allFinite({x1, y1, x2, y2, x3, y3, x4, y4}))
+    if (!allDrawable({x1, y1, x2, y2, x3, y3, x4, y4}))
         return;
     const EllipseShape ellipse = EllipseShape::inBox(x1, y1, x2, y2);
     if (!ellipse.empty())
@@ -140,7 +140,7 @@ void Canvas::Arc(double x1, double y1, double x2, double y2, double x3, double y
 void Canvas::Polygon(std::span<const QPointF> points)
 {
     record(CanvasOp::Kind::Polygon, {points.begin(), points.end()});
-    if (points.size() < 2 || !allFinite(points))
+    if (points.size() < 2 || !allDrawable(points))
         return;
     Spans outline = pixels();
     Spans gaps = pixels();
@@ -154,7 +154,7 @@ void Canvas::Polygon(std::span<const QPointF> points)
 void Canvas::Polyline(std::span<const QPointF> points)
 {
     record(CanvasOp::Kind::Polyline, {points.begin(), points.end()});
-    if (points.size() >= 2 && allFinite(points))
+    if (points.size() >= 2 && allDrawable(points))
         stroke(points);
 }
 

@@ -82,8 +82,11 @@ struct CanvasOp {
 };
 
 // The old drawing model over an RGB32 image: a current pen, brush, font and pen position.
-// Drawing is aliased. Every coordinate is clipped in double before it is rasterised, so far
-// points draw their visible part and a NaN or infinite coordinate draws nothing.
+// Drawing is aliased and deterministic, so a figure drawn again in white covers it exactly.
+// Pen and brush pixels are combined with the image in the pen's mode; within one call each
+// pixel is changed once, and a figure's brush fills its inside without the outline. Every
+// coordinate is clipped in double before it is rasterised, so far points draw their visible
+// part; a NaN or infinite coordinate, or one beyond ±1e30, draws nothing.
 class Canvas {
 public:
     explicit Canvas(QImage& image);
@@ -95,16 +98,23 @@ public:
     QPointF penPos() const { return penPos_; }
     void MoveTo(double x, double y);
     // Draws from the pen position to (x, y), the last pixel excluded, and moves the pen there.
+    // A dash pattern starts afresh with each call.
     void LineTo(double x, double y);
     // Corners in any order; the right and bottom edges are excluded. Outline with the pen,
-    // inside with the brush.
+    // as wide as the pen and within the box, inside with the brush.
     void Rectangle(double x1, double y1, double x2, double y2);
+    // The pixels whose centres lie inside the ellipse inscribed in the box; those within the
+    // pen width of its edge are the outline.
     void Ellipse(double x1, double y1, double x2, double y2);
     // The ellipse in the box (x1, y1)-(x2, y2), counter-clockwise on the screen from where
     // the radial line towards (x3, y3) meets it to where the one towards (x4, y4) does.
     void Arc(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
+    // Closed, filled by the even-odd rule, outlined with every vertex once.
     void Polygon(std::span<const QPointF> points);
+    // Like LineTo from point to point, as one call (a dash pattern runs on along it), without
+    // moving the pen.
     void Polyline(std::span<const QPointF> points);
+    // Paints the brush (its hatch lines only, if hatched) over the 4-connected region.
     void FloodFill(int x, int y, Color color, FillStyle style);
     // Top-left anchored; on an opaque ground of the brush colour while the brush is solid.
     void TextOut(int x, int y, const QString& text);

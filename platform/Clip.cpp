@@ -8,6 +8,13 @@ namespace platform {
 
 namespace {
 
+constexpr double kFarthest = 1e30;
+
+bool drawable(double v)
+{
+    return std::abs(v) <= kFarthest; // false for NaN as well
+}
+
 // Narrows [t0, t1] to the parameters t with p·t <= q.
 bool narrow(double p, double q, double& t0, double& t1)
 {
@@ -52,15 +59,14 @@ QPointF crossingY(const QPointF& a, const QPointF& b, double y)
 
 } // namespace
 
-bool allFinite(std::initializer_list<double> values)
+bool allDrawable(std::initializer_list<double> values)
 {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+    return std::all_of(values.begin(), values.end(), drawable);
 }
 
-bool allFinite(std::span<const QPointF> points)
+bool allDrawable(std::span<const QPointF> points)
 {
-    return std::all_of(points.begin(), points.end(),
-        [](const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); });
+    return std::all_of(points.begin(), points.end(), [](const QPointF& p) { return drawable(p.x()) && drawable(p.y()); });
 }
 
 QRectF grownImageRect(const QSize& image, double margin)

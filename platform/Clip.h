@@ -10,8 +10,10 @@
 
 namespace platform {
 
-bool allFinite(std::initializer_list<double> values);
-bool allFinite(std::span<const QPointF> points);
+// Whether every coordinate can be drawn: finite, and within ±1e30, far beyond any image yet
+// small enough that differences and products of coordinates stay finite.
+bool allDrawable(std::initializer_list<double> values);
+bool allDrawable(std::span<const QPointF> points);
 
 // The image rectangle grown by margin on every side: what lies outside it cannot reach a
 // pixel of the image, so figures are cut to it before they are rasterised.

@@ -6,15 +6,13 @@
 namespace platform {
 
 namespace {
-
 constexpr double kPixelLimit = 1073741824.0; // 2^30
+}
 
 int heldToInt(double v)
 {
-    return int(std::clamp(v, -kPixelLimit, kPixelLimit));
+    return std::isnan(v) ? 0 : int(std::clamp(v, -kPixelLimit, kPixelLimit));
 }
-
-} // namespace
 
 int firstCentreFrom(double v)
 {

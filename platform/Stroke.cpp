@@ -83,7 +83,7 @@ public:
         QPointF start = a;
         QPointF end = b;
         if (steps > 0 && clipSegment(start, end, clip_))
-            drawSteps(a, b, xMajor, int(nearest(major(start, xMajor))), int(nearest(major(end, xMajor))));
+            drawSteps(a, b, xMajor, heldToInt(nearest(major(start, xMajor))), heldToInt(nearest(major(end, xMajor))));
         phase_ = (phase_ + pattern_.phaseOf(steps)) % pattern_.length();
     }
 
@@ -100,7 +100,7 @@ private:
         for (int m = first; m != last + direction; m += direction, ++step) {
             if (m == excluded)
                 break;
-            const int n = int(nearest(minor(a, xMajor) + (m - major(a, xMajor)) * rise / run));
+            const int n = heldToInt(nearest(minor(a, xMajor) + (m - major(a, xMajor)) * rise / run));
             (pattern_.on(step) ? painted_ : gaps_).addPixel(xMajor ? m : n, xMajor ? n : m);
         }
     }

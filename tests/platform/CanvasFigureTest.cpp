@@ -175,6 +175,10 @@ TEST(CanvasFigureTest, NonFiniteFiguresDrawNothing)
     f.canvas.Arc(0, 0, 40, 40, nan, 0, 0, 20);
     const std::vector<QPointF> polygon{{5, 5}, {40, nan}, {20, 40}};
     f.canvas.Polygon(polygon);
+    // Beyond ±1e30 differences of coordinates could overflow: such figures draw nothing too.
+    f.canvas.Ellipse(-1e300, 0, 1e300, 20);
+    const std::vector<QPointF> vast{{-1.7e308, 5}, {1.7e308, 6}, {0, 40}};
+    f.canvas.Polygon(vast);
     EXPECT_EQ(f.countNotWhite(), 0);
 }
 
