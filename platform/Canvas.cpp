@@ -22,8 +22,6 @@ namespace platform {
 
 namespace {
 
-constexpr double kClipMargin = 64;
-
 // Far enough around the image that no part of a figure beyond it can reach a pixel.
 QRectF reach(const QImage& image, const Pen& pen)
 {

@@ -15,6 +15,9 @@ namespace platform {
 bool allDrawable(std::initializer_list<double> values);
 bool allDrawable(std::span<const QPointF> points);
 
+// How far beyond the image figures are kept before they are cut, beyond the pen's reach.
+constexpr double kClipMargin = 64;
+
 // The image rectangle grown by margin on every side: what lies outside it cannot reach a
 // pixel of the image, so figures are cut to it before they are rasterised.
 QRectF grownImageRect(const QSize& image, double margin);

@@ -11,8 +11,6 @@ namespace platform {
 
 namespace {
 
-constexpr double kClipMargin = 64;
-
 // A dash pattern as runs of pixels, alternately on and off, starting with on.
 std::vector<int> dashRuns(PenStyle style)
 {
