@@ -90,17 +90,8 @@ void Canvas::Rectangle(double x1, double y1, double x2, double y2)
     const PixelBox box = pixelBox(x1, y1, x2, y2);
     if (box.left == box.right || box.top == box.bottom)
         return;
-    Spans outline = pixels();
-    Spans gaps = pixels();
-    Spans inside = pixels();
-    if (isDashed(pen)) {
-        Spans border = pixels();
-        splitBox(box, 1, border, inside);
-        strokePath(borderPath(box), true, pen, outline, gaps);
-    } else {
-        splitBox(box, outlineWidth(pen), outline, inside);
-    }
-    draw(outline, gaps, inside);
+    drawFigure([&](int width, Spans& outline, Spans& inside) { splitBox(box, width, outline, inside); },
+               [&] { return borderPath(box); }, true);
 }
 
 void Canvas::Ellipse(double x1, double y1, double x2, double y2)
@@ -111,18 +102,12 @@ void Canvas::Ellipse(double x1, double y1, double x2, double y2)
     const EllipseShape ellipse = EllipseShape::inBox(x1, y1, x2, y2);
     if (ellipse.empty())
         return;
-    Spans outline = pixels();
-    Spans gaps = pixels();
-    Spans inside = pixels();
-    if (isDashed(pen)) {
-        Spans border = pixels();
-        splitEllipse(ellipse, 1, border, inside);
+    const auto fullArc = [&] {
         const QPointF right(ellipse.cx + ellipse.a, ellipse.cy);
-        strokePath(arcPath(ellipse, right, right, reach(image_, pen)), false, pen, outline, gaps);
-    } else {
-        splitEllipse(ellipse, outlineWidth(pen), outline, inside);
-    }
-    draw(outline, gaps, inside);
+        return arcPath(ellipse, right, right, reach(image_, pen));
+    };
+    drawFigure([&](int width, Spans& outline, Spans& inside) { splitEllipse(ellipse, width, outline, inside); },
+               fullArc, false);
 }
 
 void Canvas::Arc(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4)
@@ -231,6 +216,22 @@ void Canvas::draw(Spans& outline, Spans& gaps, Spans& inside)
         inside = pixels();
     paint(inside, brush.color, brush.style);
     damaged(outline.bounds() | inside.bounds());
+}
+
+void Canvas::drawFigure(const std::function<void(int width, Spans& outline, Spans& inside)>& split,
+                        const std::function<std::vector<QPointF>()>& border, bool closedBorder)
+{
+    Spans outline = pixels();
+    Spans gaps = pixels();
+    Spans inside = pixels();
+    if (isDashed(pen)) {
+        Spans dashedOutline = pixels();
+        split(1, dashedOutline, inside);
+        strokePath(border(), closedBorder, pen, outline, gaps);
+    } else {
+        split(outlineWidth(pen), outline, inside);
+    }
+    draw(outline, gaps, inside);
 }
 
 void Canvas::stroke(std::span<const QPointF> path)

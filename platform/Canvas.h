@@ -134,6 +134,10 @@ private:
     // Draws one figure: the outline with the pen, then with the brush the inside without the
     // outline and the gaps between its dashes, each pixel once; tells the damage listener.
     void draw(Spans& outline, Spans& gaps, Spans& inside);
+    // A closed figure split into outline and inside by `split` at a given outline width;
+    // a dashed pen instead strokes the path `border` gives and leaves the inside one pixel in.
+    void drawFigure(const std::function<void(int width, Spans& outline, Spans& inside)>& split,
+                    const std::function<std::vector<QPointF>()>& border, bool closedBorder);
     void stroke(std::span<const QPointF> path);
     void paint(const Spans& spans, Color color, BrushStyle style);
     void damaged(const QRect& rect) const;
