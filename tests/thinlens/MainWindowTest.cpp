@@ -18,6 +18,7 @@ TEST_P(MainWindowTest, OpensMaximisedWithBenchAndStripLaidOutFromTheClientHeight
 {
     open(GetParam());
     EXPECT_EQ(form().windowTitle(), QStringLiteral("Lumarin  (Zodid Iruvez)"));
+    EXPECT_FALSE(form().windowIcon().isNull());
     EXPECT_TRUE(form().IsMaximized());
     EXPECT_TRUE(form().model.MainPainted);
     const int ch = form().ClientHeight();
