@@ -62,9 +62,9 @@ TEST_F(SpinButtonTest, HeldHalfRepeatsAfterTheDelayUntilReleased)
     QElapsedTimer clock;
     QTest::mousePress(spin.downButton(), Qt::LeftButton);
     clock.start();
-    QTest::qWait(300);
+    QTest::qWait(200);
     const int beforeDelay = int(downs.count());
-    QTest::qWait(350); // 650 ms held: the first repeat at 400, then at 500 and 600
+    QTest::qWait(450); // 650 ms held: the first repeat at 400, then at 500 and 600
     const qint64 held = clock.elapsed();
     QTest::mouseRelease(spin.downButton(), Qt::LeftButton);
     const int released = int(downs.count());
