@@ -104,27 +104,26 @@ void expectSilverInside(const CanvasFixture& f, const Bench& b, int leftmost, in
 
 } // namespace
 
-TEST(CanvasLensTest, ConvergingLensFillStaysInsideItsOutlineAndErases)
-{
-    for (const LensCase& c : lensCases()) {
-        CanvasFixture f(c.width, c.height);
-        const Bench b{c.width, c.height, c.k, c.scroll};
-        drawConverging(f.canvas, b, clBlack, clSilver);
-        // The faces cross the axis at the ellipses' vertices, one unit either side.
-        expectSilverInside(f, b, b.sx(-1), b.sx(1), describe(c));
-        drawConverging(f.canvas, b, clWhite, clWhite);
-        EXPECT_EQ(f.countNotWhite(), 0) << describe(c);
-    }
-}
+struct LensKind {
+    const char* name;
+    void (*draw)(Canvas&, const Bench&, Color pen, Color brush);
+    double leftFace;  // where the faces cross the axis, in world units
+    double rightFace;
+};
 
-TEST(CanvasLensTest, DivergingLensFillStaysInsideItsOutlineAndErases)
+TEST(CanvasLensTest, LensFillStaysInsideItsOutlineAndErasesAtEveryStepAndScroll)
 {
-    for (const LensCase& c : lensCases()) {
-        CanvasFixture f(c.width, c.height);
-        const Bench b{c.width, c.height, c.k, c.scroll};
-        drawDiverging(f.canvas, b, clBlack, clSilver);
-        expectSilverInside(f, b, b.sx(-1.5), b.sx(1.5), describe(c));
-        drawDiverging(f.canvas, b, clWhite, clWhite);
-        EXPECT_EQ(f.countNotWhite(), 0) << describe(c);
-    }
+    // The converging faces cross the axis at the ellipses' vertices, one unit either side;
+    // the diverging lens's edges stand at ±1.5.
+    const LensKind kinds[] = {{"converging", drawConverging, -1, 1}, {"diverging", drawDiverging, -1.5, 1.5}};
+    for (const LensKind& kind : kinds)
+        for (const LensCase& c : lensCases()) {
+            const std::string what = std::string(kind.name) + " " + describe(c);
+            CanvasFixture f(c.width, c.height);
+            const Bench b{c.width, c.height, c.k, c.scroll};
+            kind.draw(f.canvas, b, clBlack, clSilver);
+            expectSilverInside(f, b, b.sx(kind.leftFace), b.sx(kind.rightFace), what);
+            kind.draw(f.canvas, b, clWhite, clWhite);
+            EXPECT_EQ(f.countNotWhite(), 0) << what;
+        }
 }
