@@ -1,5 +1,6 @@
 #include "platform/Pixels.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
@@ -18,16 +19,14 @@ double roundHalfEven(double value)
     return rounded;
 }
 
+int heldToInt(double value)
+{
+    return std::isnan(value) ? 0 : int(std::clamp(value, -kPixelLimit, kPixelLimit));
+}
+
 int toPixel(double value)
 {
-    if (std::isnan(value))
-        return 0;
-    const double rounded = roundHalfEven(value);
-    if (rounded > kPixelLimit)
-        return int(kPixelLimit);
-    if (rounded < -kPixelLimit)
-        return -int(kPixelLimit);
-    return int(rounded);
+    return heldToInt(roundHalfEven(value));
 }
 
 } // namespace platform

@@ -1,18 +1,11 @@
 #include "platform/Spans.h"
 
+#include "platform/Pixels.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace platform {
-
-namespace {
-constexpr double kPixelLimit = 1073741824.0; // 2^30
-}
-
-int heldToInt(double v)
-{
-    return std::isnan(v) ? 0 : int(std::clamp(v, -kPixelLimit, kPixelLimit));
-}
 
 int firstCentreFrom(double v)
 {

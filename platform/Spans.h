@@ -14,9 +14,6 @@ struct Span {
     int x1;
 };
 
-// v held within ±2^30 (a NaN as 0) as an int.
-int heldToInt(double v);
-
 // The first pixel whose centre lies at or after v, and the last whose centre lies at or
 // before v. Far values are held within ±2^30, so the result is always a safe int.
 int firstCentreFrom(double v);

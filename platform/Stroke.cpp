@@ -1,6 +1,7 @@
 #include "platform/Stroke.h"
 
 #include "platform/Clip.h"
+#include "platform/Pixels.h"
 
 #include <algorithm>
 #include <cmath>
