@@ -55,6 +55,9 @@ void TForm1::FormCreate()
     ui.EditBlendeY->setText(platform::formatFixed(model.BlendeBreite, 3, 1));
     model.StrahldickeWahl = 2;
     model.Strahldicke = 2;
+    Linse = std::make_unique<Tlinse>(*this);
+    Pfeil = std::make_unique<TPfeil>(*this);
+    Licht = std::make_unique<TLicht>(*this);
 }
 
 void TForm1::FormPaint()

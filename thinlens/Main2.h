@@ -2,8 +2,13 @@
 
 #include "common/TemplateForm.h"
 #include "thinlens/Model.h"
+#include "thinlens/UGegenstand.h"
+#include "thinlens/ULicht.h"
+#include "thinlens/ULinse.h"
 
 #include "ui_Main2.h"
+
+#include <memory>
 
 class QScreen;
 
@@ -19,6 +24,13 @@ public:
 
     Model model;
     Ui::TForm1 ui;
+
+    // The optics objects; of the object kinds only the one in force exists.
+    std::unique_ptr<Tlinse> Linse;
+    std::unique_ptr<TPfeil> Pfeil;
+    std::unique_ptr<TFahne> Fahne;
+    std::unique_ptr<TDreieck> Dreieck;
+    std::unique_ptr<TLicht> Licht;
 
     void FormCreate();
     void FormPaint() override;

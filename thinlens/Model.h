@@ -3,9 +3,19 @@
 #include "common/FrameModel.h"
 #include "platform/Color.h"
 
+#include <array>
 #include <cstdint>
 
 namespace thinlens {
+
+// The lens stands at x = 0 for the whole run.
+constexpr double LinseX = 0.0;
+
+// The focal length of one colour and the magnification of the object's reference point in it.
+struct TFarbWert {
+    float f = 0;
+    float V = 0;
+};
 
 // The unit-level variables of the thin-lens bench. Each unit's initialisation runs in the
 // program's order (Main2, UBlende, Fschirm2) when a model is made; the window owns one, so
@@ -43,8 +53,33 @@ struct Model : common::FrameModel {
     float Massstab = 0;
     float PfeilY = 0;
 
-    // written by the image computations
+    // ULinse: focal lengths of red and blue light, recomputed in three-colour light
+    float BrennweiteRot = 0;
+    float BrennweiteBlau = 0;
+
+    // UGegenstand: the inputs of the flag and the triangle
+    float FahneX = 0;
+    float FahneDX = 0;
+    float FahneY = 0;
+    float DreieckDX = 0;
+    float DreieckY = 0;
+
+    // UGegenstand: the image of the current object, rewritten at every redraw
+    float GegWeite = 0;
+    float GegGroesse = 0;
+    float GegTiefe = 0;
+    float RechenF = 0;
+    float BildWeite = 0;
+    float BildWeite2 = 0;
+    float Massstab2 = 0;
+    float BildGroesse = 0;
     bool BildUnendlich = false;
+    bool BildVirtuell = false;
+
+    // ULicht: yellow, red and blue (index 0, 1, 2)
+    std::array<TFarbWert, 3> FarbStrahl{};
+    std::array<platform::Color, 3> FarbColor{};
+    std::array<bool, 3> FarbUnendlich{};
 
 private:
     void InitMain2Unit();

@@ -8,6 +8,7 @@
 #include "platform/Pixels.h"
 
 #include <cmath>
+#include <vector>
 
 namespace thinlens {
 
@@ -23,16 +24,9 @@ platform::Canvas& bench(TForm1& form)
     return form.Image1()->canvas();
 }
 
-// The axis font is set in full for drawing and erasing alike, so that the white labels cover
-// the drawn ones whatever font the drawing before left on the canvas.
-void setAxisFont(platform::Canvas& canvas, platform::Color color)
+QPointF pixelOf(const TForm1& form, WorldPoint p)
 {
-    canvas.font.name = QStringLiteral("arial");
-    canvas.font.bold = true;
-    canvas.font.italic = false;
-    canvas.font.underline = false;
-    canvas.font.setSize(8);
-    canvas.font.color = color;
+    return {ScreenXExact(xViewOf(form), p.x), ScreenYExact(form.Image1()->ClientHeight(), p.y)};
 }
 
 void setAxisPen(platform::Canvas& canvas, platform::Color color)
@@ -71,12 +65,23 @@ int ScreenY(const TForm1& form, float y)
 
 void WorldMoveTo(TForm1& form, float x, float y)
 {
-    bench(form).MoveTo(ScreenXExact(xViewOf(form), x), ScreenYExact(form.Image1()->ClientHeight(), y));
+    const QPointF p = pixelOf(form, {x, y});
+    bench(form).MoveTo(p.x(), p.y());
 }
 
 void WorldLineTo(TForm1& form, float x, float y)
 {
-    bench(form).LineTo(ScreenXExact(xViewOf(form), x), ScreenYExact(form.Image1()->ClientHeight(), y));
+    const QPointF p = pixelOf(form, {x, y});
+    bench(form).LineTo(p.x(), p.y());
+}
+
+void WorldPolygon(TForm1& form, std::span<const WorldPoint> points)
+{
+    std::vector<QPointF> pixels;
+    pixels.reserve(points.size());
+    for (const WorldPoint p : points)
+        pixels.push_back(pixelOf(form, p));
+    bench(form).Polygon(pixels);
 }
 
 float MinF(float a, float b) { return a < b ? a : b; }
@@ -84,6 +89,18 @@ float MaxF(float a, float b) { return a > b ? a : b; }
 std::int16_t MinI(std::int16_t a, std::int16_t b) { return a < b ? a : b; }
 std::int16_t MaxI(std::int16_t a, std::int16_t b) { return a > b ? a : b; }
 float MinAbsF(float a, float b) { return std::fabs(a) < std::fabs(b) ? a : b; }
+
+// The axis font is set in full for drawing and erasing alike, so that the white labels cover
+// the drawn ones whatever font the drawing before left on the canvas.
+void setAxisFont(platform::Canvas& canvas, platform::Color color)
+{
+    canvas.font.name = QStringLiteral("arial");
+    canvas.font.bold = true;
+    canvas.font.italic = false;
+    canvas.font.underline = false;
+    canvas.font.setSize(8);
+    canvas.font.color = color;
+}
 
 void PaintAxis(TForm1& form)
 {
@@ -131,14 +148,18 @@ void ShowValue(TForm1& form, QLabel* label, float x, std::uint8_t digits)
     platform::setCaption(label, platform::formatFixed(x, 6, digits));
 }
 
-void EraseAll(TForm1&)
+void EraseAll(TForm1& form)
 {
+    form.Linse->Erase();
+    form.Licht->Erase();
 }
 
 void RedrawAll(TForm1& form)
 {
     if (!form.IsMaximized())
         return;
+    form.Linse->Draw(float(LinseX), form.model.Brennweite);
+    form.Licht->Draw(form.model.Brennweite);
     DrawAxis(form);
     form.DrawImage2Line();
 }

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "platform/Color.h"
+
 #include <cstdint>
+#include <span>
 
 class QLabel;
+
+namespace platform {
+class Canvas;
+}
 
 namespace thinlens {
 
@@ -26,6 +33,15 @@ int ScreenY(const TForm1& form, float y);
 void WorldMoveTo(TForm1& form, float x, float y);
 void WorldLineTo(TForm1& form, float x, float y);
 
+// A point of the bench in world units.
+struct WorldPoint {
+    float x;
+    float y;
+};
+
+// A filled polygon through world points, with the bench's current pen and brush.
+void WorldPolygon(TForm1& form, std::span<const WorldPoint> points);
+
 // On equal arguments these return the second.
 float MinF(float a, float b);
 float MaxF(float a, float b);
@@ -39,6 +55,8 @@ float MinAbsF(float a, float b);
 void DrawAxis(TForm1& form);
 void EraseAxis(TForm1& form);
 void PaintAxis(TForm1& form);
+// The axis font (Arial bold, 8 points) in the given colour; the focal-point labels use it too.
+void setAxisFont(platform::Canvas& canvas, platform::Color color);
 
 // A computed value into its label, or the infinity sign while the image is at infinity.
 void ShowValue(TForm1& form, QLabel* label, float x, std::uint8_t digits);

@@ -78,7 +78,7 @@ TEST_F(ThinLensWindow, NineTicksAtTheStartViewAreLabelledWithDistances)
     EXPECT_EQ(colorAt(bench(), 150, c - 6), platform::clWhite);
     recordBench();
     form().RedrawAll();
-    EXPECT_EQ(recordedTexts(), QStringList({"20", "15", "10", "5", "0", "5", "10", "15", "20"}));
+    EXPECT_EQ(recordedTickLabels(), QStringList({"20", "15", "10", "5", "0", "5", "10", "15", "20"}));
 }
 
 struct ViewCase {
@@ -106,7 +106,7 @@ TEST_P(AxisViewTest, ScrollingAndCompressionMoveTicksAndLabelsAndLeaveNoTrace)
         EXPECT_EQ(platform::menu::isChecked(form().ui.Zoom1->actions().at(i)), i == c.zoomItem) << i;
     recordBench();
     form().RedrawAll();
-    EXPECT_EQ(recordedTexts(), c.labels);
+    EXPECT_EQ(recordedTickLabels(), c.labels);
     form().EraseAll();
     form().EraseAxis();
     EXPECT_EQ(firstNonWhite(bench()), std::nullopt);
@@ -140,7 +140,7 @@ TEST_F(ThinLensWindow, NeuRestoresTheStartView)
     EXPECT_EQ(form().ui.EditPY->text(), QStringLiteral("2"));
     recordBench();
     form().RedrawAll();
-    EXPECT_EQ(recordedTexts(), QStringList({"20", "15", "10", "5", "0", "5", "10", "15", "20"}));
+    EXPECT_EQ(recordedTickLabels(), QStringList({"20", "15", "10", "5", "0", "5", "10", "15", "20"}));
 }
 
 TEST_F(ThinLensWindow, RestoredWindowDisablesItsMenusAndPanelsAndDrawsNothing)
@@ -155,6 +155,7 @@ TEST_F(ThinLensWindow, RestoredWindowDisablesItsMenusAndPanelsAndDrawsNothing)
     EXPECT_TRUE(form().ui.Hilfe1->menuAction()->isEnabled());
     EXPECT_FALSE(form().ui.Panel1->isEnabled());
     EXPECT_FALSE(form().ui.PanelL->isEnabled());
+    form().EraseAll();
     form().EraseAxis();
     form().RedrawAll();
     EXPECT_EQ(firstNonWhite(bench()), std::nullopt);

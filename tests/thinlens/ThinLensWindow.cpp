@@ -9,11 +9,12 @@ void ThinLensWindow::open(const char* screen)
     testing_support::settle();
 }
 
-QStringList ThinLensWindow::recordedTexts() const
+QStringList ThinLensWindow::recordedTickLabels() const
 {
+    const int labelRow = form_->ui.Image1->ClientHeight() / 2 + 10;
     QStringList texts;
     for (const platform::CanvasOp& op : ops_)
-        if (op.kind == platform::CanvasOp::Kind::TextOut)
+        if (op.kind == platform::CanvasOp::Kind::TextOut && op.points.at(0).y() == labelRow)
             texts << op.text;
     return texts;
 }

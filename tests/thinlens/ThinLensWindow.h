@@ -16,9 +16,11 @@ protected:
     void open(const char* screen = "design");
     thinlens::TForm1& form() { return *form_; }
     const QImage& bench() { return form_->ui.Image1->bitmap(); }
-    // The tick labels that the next action writes on the bench, in order.
+    // Records what the next actions draw on the bench.
     void recordBench() { form_->ui.Image1->canvas().setRecorder(&ops_); }
-    QStringList recordedTexts() const;
+    const std::vector<platform::CanvasOp>& recorded() const { return ops_; }
+    // The recorded tick labels, in order: the texts written on the row below the axis.
+    QStringList recordedTickLabels() const;
 
 private:
     std::unique_ptr<thinlens::TForm1> form_;

@@ -1,0 +1,339 @@
+#include "thinlens/UGegenstand.h"
+
+#include "thinlens/Main2.h"
+
+#include "platform/Image.h"
+#include "platform/Numbers.h"
+
+#include <cmath>
+
+namespace thinlens {
+
+namespace {
+
+using platform::BrushStyle;
+using platform::PenStyle;
+
+void showStart(QLineEdit* edit, float value)
+{
+    edit->setText(platform::formatFixed(value, 3, 1));
+}
+
+// The image of the reference point (g, G) by the thin-lens equation. The magnification is
+// b / g from the stored b; at g = 0, where that is undefined, it is f / (g + f), its value
+// wherever both are defined.
+void imageOfReferencePoint(Model& m, double g, double G, double f)
+{
+    m.BildWeite = float(g * f / (g + f));
+    m.Massstab = float(g != 0 ? m.BildWeite / g : f / (g + f));
+    m.BildGroesse = float(m.Massstab * G);
+    m.BildVirtuell = m.BildWeite < 0;
+}
+
+// V2 = f / (x + f) for the second axial point x; it keeps its value where that has no value.
+void secondMagnification(Model& m, double x, double f)
+{
+    if (x + f != 0)
+        m.Massstab2 = float(f / (x + f));
+}
+
+BrushStyle imageBrush(const Model& m)
+{
+    return m.BildVirtuell ? BrushStyle::BDiagonal : BrushStyle::Solid;
+}
+
+constexpr float kDreieckLinks = -15; // the triangle's left corner
+
+} // namespace
+
+void SetDrawStyle(TForm1& form, platform::Color colour, PenStyle penStyle, BrushStyle brushStyle)
+{
+    platform::Canvas& canvas = form.Image1()->canvas();
+    canvas.pen.width = 1;
+    canvas.pen.color = colour;
+    canvas.brush.color = colour;
+    canvas.pen.style = penStyle;
+    canvas.brush.style = brushStyle;
+}
+
+void SetRayStyle(TForm1& form, PenStyle penStyle)
+{
+    platform::Canvas& canvas = form.Image1()->canvas();
+    canvas.pen.style = penStyle;
+    if (penStyle == PenStyle::Solid)
+        canvas.pen.width = form.model.Strahldicke;
+    else if (penStyle == PenStyle::Dash)
+        canvas.pen.width = 1;
+}
+
+std::array<WorldPoint, 7> PfeilOutline(float x, float h)
+{
+    const float a = MinAbsF(0.6f, h / 4);
+    const float s = MinAbsF(0.2f, h / 16);
+    const float shoulder = h * 4 / 5;
+    return {{{x, h}, {x + a, shoulder}, {x + s, shoulder}, {x + s, 0}, {x - s, 0}, {x - s, shoulder}, {x - a, shoulder}}};
+}
+
+TPfeil::TPfeil(TForm1& form)
+    : form_(form)
+{
+    Model& m = form.model;
+    m.PfeilX = -12;
+    m.PfeilY = 4;
+    m.Brennweite = 5;
+    showStart(form.ui.EditPX, -m.PfeilX);
+    showStart(form.ui.EditPY, m.PfeilY);
+    showStart(form.ui.EditBrennweite, m.Brennweite);
+}
+
+void TPfeil::ComputeImage(Model& m, float f)
+{
+    m.BildUnendlich = false;
+    m.BildVirtuell = false;
+    m.GegWeite = m.PfeilX;
+    m.GegGroesse = m.PfeilY;
+    m.RechenF = f;
+    const double g = m.GegWeite;
+    if (std::fabs(g + f) <= 0.0001) {
+        m.BildUnendlich = true;
+        return;
+    }
+    imageOfReferencePoint(m, g, m.GegGroesse, f);
+}
+
+void TPfeil::PaintShape(float x, float h)
+{
+    WorldPolygon(form_, PfeilOutline(x, h));
+}
+
+void TPfeil::Draw()
+{
+    const Model& m = form_.model;
+    SetDrawStyle(form_, platform::clRed, PenStyle::Solid, BrushStyle::Solid);
+    PaintShape(float(LinseX + m.GegWeite), m.PfeilY);
+    if (m.BildUnendlich)
+        return;
+    SetDrawStyle(form_, platform::clGreen, PenStyle::Solid, imageBrush(m));
+    PaintShape(float(LinseX + m.BildWeite), m.BildGroesse);
+}
+
+void TPfeil::Erase()
+{
+    const Model& m = form_.model;
+    SetDrawStyle(form_, platform::clWhite, PenStyle::Solid, BrushStyle::Solid);
+    PaintShape(float(LinseX + m.GegWeite), m.PfeilY);
+    PaintShape(float(LinseX + m.BildWeite), m.BildGroesse);
+}
+
+void TPfeil::ShowValues()
+{
+    Model& m = form_.model;
+    ComputeImage(m, m.RechenF);
+    const Ui::TForm1& ui = form_.ui;
+    const double f = m.Brennweite;
+    ShowValue(form_, ui.Labelb, m.BildWeite, 2);
+    ShowValue(form_, ui.LabelY, m.BildGroesse, 2);
+    ShowValue(form_, ui.Labelbeta, m.Massstab, 2);
+    ShowValue(form_, ui.LabelPx3, float(-m.GegWeite - f), 2);
+    ShowValue(form_, ui.LabelPx4, float(m.BildWeite - f), 2);
+}
+
+TFahne::TFahne(TForm1& form)
+    : form_(form)
+{
+    Model& m = form.model;
+    m.FahneX = -8;
+    m.FahneDX = -4;
+    m.FahneY = 3;
+    m.Brennweite = 5;
+    showStart(form.ui.EditFX, -m.FahneX);
+    showStart(form.ui.editFX1, -m.FahneDX);
+    showStart(form.ui.EditFY, m.FahneY);
+    showStart(form.ui.EditBrennweite, m.Brennweite);
+}
+
+void TFahne::ComputeImage(Model& m, float f)
+{
+    m.BildUnendlich = false;
+    m.BildVirtuell = false;
+    m.GegWeite = m.FahneX;
+    m.GegTiefe = m.FahneDX;
+    m.GegGroesse = -2 + m.FahneY;
+    m.RechenF = f;
+    const double g = m.GegWeite;
+    const double far = g + m.GegTiefe;
+    if (std::fabs(g + f) <= 0.001 || std::fabs(far + f) <= 0.001) {
+        m.BildUnendlich = true;
+    } else {
+        imageOfReferencePoint(m, g, m.GegGroesse, f);
+        m.BildWeite2 = float(far * f / (far + f));
+    }
+    secondMagnification(m, far, f);
+}
+
+float TFahne::ImageX(Model& m, float x)
+{
+    if (x == -m.RechenF) {
+        m.BildUnendlich = true;
+        return 0;
+    }
+    return float(double(m.RechenF) / (double(x) + m.RechenF));
+}
+
+TFahne::Corners TFahne::ObjectCorners(const Model& m)
+{
+    const float g = m.GegWeite;
+    const float w = m.GegTiefe;
+    const float G = m.GegGroesse;
+    return {{{g + w, -2}, {g, -2}, {g, G}, {g + w, G}, {g + w / 2, m.FahneY / 2 - 2}}};
+}
+
+TFahne::Corners TFahne::ImageCorners(Model& m)
+{
+    const float b = m.BildWeite;
+    const float b2 = m.BildWeite2;
+    const float V = m.Massstab;
+    const float V2 = m.Massstab2;
+    const float mid = m.GegWeite + m.GegTiefe / 2;
+    const float Vm = ImageX(m, mid);
+    return {{{b2, -2 * V2}, {b, -2 * V}, {b, m.BildGroesse}, {b2, V2 * m.GegGroesse}, {Vm * mid, Vm * (m.FahneY / 2 - 2)}}};
+}
+
+void TFahne::PaintShape(const Corners& p, const Colours& c)
+{
+    platform::Canvas& canvas = form_.Image1()->canvas();
+    const std::array<std::array<WorldPoint, 3>, 4> triangles = {
+        {{p[0], p[1], p[4]}, {p[2], p[1], p[4]}, {p[2], p[3], p[4]}, {p[0], p[3], p[4]}}};
+    for (std::size_t i = 0; i < triangles.size(); ++i) {
+        canvas.brush.color = c[i];
+        WorldPolygon(form_, triangles[i]);
+    }
+}
+
+void TFahne::Draw()
+{
+    Model& m = form_.model;
+    const Colours colours = {platform::clBlack, platform::clGreen, platform::clYellow, platform::clRed};
+    ComputeImage(m, m.RechenF);
+    SetDrawStyle(form_, platform::clBlack, PenStyle::Solid, BrushStyle::Solid);
+    PaintShape(ObjectCorners(m), colours);
+    if (m.BildUnendlich) {
+        m.BildUnendlich = false;
+        return;
+    }
+    SetDrawStyle(form_, platform::clBlack, PenStyle::Solid, imageBrush(m));
+    PaintShape(ImageCorners(m), colours);
+}
+
+void TFahne::Erase()
+{
+    Model& m = form_.model;
+    const Colours white = {platform::clWhite, platform::clWhite, platform::clWhite, platform::clWhite};
+    SetDrawStyle(form_, platform::clWhite, PenStyle::Solid, BrushStyle::Solid);
+    PaintShape(ObjectCorners(m), white);
+    PaintShape(ImageCorners(m), white);
+}
+
+void TFahne::ShowValues()
+{
+    const Model& m = form_.model;
+    const Ui::TForm1& ui = form_.ui;
+    const double b = m.BildWeite;
+    const double dxBild = m.BildWeite2 - b;
+    const double tau = m.FahneDX == 0 ? 0 : dxBild / -m.FahneDX;
+    ShowValue(form_, ui.LabelbetaF, m.Massstab, 2);
+    ShowValue(form_, ui.LabelFY, float(m.BildGroesse + 2.0 * m.Massstab), 2);
+    ShowValue(form_, ui.LabelFx, float(dxBild), 2);
+    ShowValue(form_, ui.Labelbeta1F, float(tau), 2);
+    ShowValue(form_, ui.LabelFx2, m.BildWeite, 2);
+    ShowValue(form_, ui.LabelFx4, float(b - m.Brennweite), 2);
+}
+
+TDreieck::TDreieck(TForm1& form)
+    : form_(form)
+{
+    Model& m = form.model;
+    m.DreieckDX = 4;
+    m.DreieckY = 3;
+    m.Brennweite = 5;
+    showStart(form.ui.EditDX, m.DreieckDX);
+    showStart(form.ui.EditDY, m.DreieckY);
+    showStart(form.ui.EditBrennweite, m.Brennweite);
+}
+
+void TDreieck::ComputeImage(Model& m, float f)
+{
+    m.BildUnendlich = false;
+    m.BildVirtuell = false;
+    const double g = (kDreieckLinks + m.DreieckDX) - LinseX;
+    const double left = kDreieckLinks - LinseX;
+    m.GegWeite = float(g);
+    m.GegGroesse = -2 + m.DreieckY;
+    m.RechenF = f;
+    if (std::fabs(g + f) <= 0.001 || std::fabs(left + f) <= 0.001)
+        m.BildUnendlich = true;
+    else
+        imageOfReferencePoint(m, g, m.GegGroesse, f);
+    secondMagnification(m, left, f);
+}
+
+TDreieck::Corners TDreieck::ObjectCorners(const Model& m)
+{
+    const float right = kDreieckLinks + m.DreieckDX;
+    return {{{right, -2 + m.DreieckY}, {kDreieckLinks, -2}, {right, -2}}};
+}
+
+TDreieck::Corners TDreieck::ImageCorners(const Model& m)
+{
+    const float b = float(LinseX + m.BildWeite);
+    const float V2 = m.Massstab2;
+    return {{{b, m.BildGroesse}, {float(LinseX + V2 * (kDreieckLinks - LinseX)), -2 * V2}, {b, -2 * m.Massstab}}};
+}
+
+void TDreieck::PaintShape(const Corners& p)
+{
+    WorldPolygon(form_, p);
+}
+
+void TDreieck::Draw()
+{
+    Model& m = form_.model;
+    ComputeImage(m, m.RechenF);
+    SetDrawStyle(form_, platform::clRed, PenStyle::Solid, BrushStyle::Solid);
+    PaintShape(ObjectCorners(m));
+    if (m.BildUnendlich) {
+        m.BildUnendlich = false;
+        return;
+    }
+    SetDrawStyle(form_, platform::clGreen, PenStyle::Solid, imageBrush(m));
+    PaintShape(ImageCorners(m));
+}
+
+void TDreieck::Erase()
+{
+    const Model& m = form_.model;
+    SetDrawStyle(form_, platform::clWhite, PenStyle::Solid, BrushStyle::Solid);
+    PaintShape(ObjectCorners(m));
+    PaintShape(ImageCorners(m));
+}
+
+void TDreieck::ShowValues()
+{
+    const Model& m = form_.model;
+    const Ui::TForm1& ui = form_.ui;
+    const double g = m.GegWeite;
+    const double b = m.BildWeite;
+    const double f = m.Brennweite;
+    const double dxBild = m.Massstab2 * (kDreieckLinks - LinseX) - b;
+    const double tau = m.DreieckDX == 0 ? 0 : dxBild / m.DreieckDX;
+    ShowValue(form_, ui.LabelbetaD, m.Massstab, 2);
+    ShowValue(form_, ui.LabelDY, float(m.BildGroesse + 2.0 * m.Massstab), 2);
+    ShowValue(form_, ui.LabelDX, float(m.Massstab2 * kDreieckLinks - b), 2);
+    ShowValue(form_, ui.Labelbeta1D, float(tau), 2);
+    ShowValue(form_, ui.LabelDx1, float(-g), 2);
+    ShowValue(form_, ui.LabelDx2, m.BildWeite, 2);
+    ShowValue(form_, ui.LabelDx3, float(-g - f), 2);
+    ShowValue(form_, ui.LabelDx4, float(b - f), 2);
+}
+
+} // namespace thinlens
