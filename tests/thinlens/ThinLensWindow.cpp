@@ -9,6 +9,23 @@ void ThinLensWindow::open(const char* screen)
     testing_support::settle();
 }
 
+void ThinLensWindow::change(const std::function<void(thinlens::Model&)>& edit)
+{
+    form_->EraseAll();
+    edit(form_->model);
+    form_->RedrawAll();
+}
+
+void ThinLensWindow::chooseFlag()
+{
+    form_->EraseAll();
+    form_->Pfeil.reset();
+    form_->model.ObjPfeil = false;
+    form_->model.ObjFahne = true;
+    form_->Fahne = std::make_unique<thinlens::TFahne>(*form_);
+    form_->RedrawAll();
+}
+
 QStringList ThinLensWindow::recordedTickLabels() const
 {
     const int labelRow = form_->ui.Image1->ClientHeight() / 2 + 10;

@@ -3,10 +3,12 @@
 #include "thinlens/Main2.h"
 
 #include "platform/Canvas.h"
+#include "support/QtPrinters.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +18,10 @@ protected:
     void open(const char* screen = "design");
     thinlens::TForm1& form() { return *form_; }
     const QImage& bench() { return form_->ui.Image1->bitmap(); }
+    // A change the way every handler makes it: erase with the old values, change, redraw.
+    void change(const std::function<void(thinlens::Model&)>& edit);
+    // The flag in place of the arrow, with its start values, as the object-kind dialog makes it.
+    void chooseFlag();
     // Records what the next actions draw on the bench.
     void recordBench() { form_->ui.Image1->canvas().setRecorder(&ops_); }
     const std::vector<platform::CanvasOp>& recorded() const { return ops_; }
