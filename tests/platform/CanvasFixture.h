@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/Canvas.h"
+#include "support/PixelProbe.h"
 
 #include <QImage>
 #include <QRect>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 // A white RGB32 image with a canvas on it, and ways to look at the pixels.
 class CanvasFixture {
@@ -21,25 +21,8 @@ public:
     platform::Color at(int x, int y) const { return canvas.Pixel(x, y); }
 
     // The bounding box of the pixels of the given colour (empty if there are none).
-    QRect boundsOf(platform::Color color) const
-    {
-        QPoint low(image.width(), image.height());
-        QPoint high(-1, -1);
-        forEachPixel([&](int x, int y, platform::Color c) {
-            if (c == color) {
-                low = QPoint(std::min(low.x(), x), std::min(low.y(), y));
-                high = QPoint(std::max(high.x(), x), std::max(high.y(), y));
-            }
-        });
-        return QRect(low, high);
-    }
-
-    int count(platform::Color color) const
-    {
-        int n = 0;
-        forEachPixel([&](int, int, platform::Color c) { n += c == color; });
-        return n;
-    }
+    QRect boundsOf(platform::Color color) const { return testing_support::boundsOf(image, color); }
+    int count(platform::Color color) const { return testing_support::countColor(image, color); }
 
     int countNotWhite() const { return image.width() * image.height() - count(platform::clWhite); }
 

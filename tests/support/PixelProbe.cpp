@@ -20,13 +20,31 @@ std::optional<QPoint> firstNonWhite(const QImage& image)
 
 int countColor(const QImage& image, platform::Color color)
 {
+    return countColor(image, color, image.rect());
+}
+
+int countColor(const QImage& image, platform::Color color, const QRect& area)
+{
+    const QRect on = area & image.rect();
     int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = on.top(); y <= on.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = on.left(); x <= on.right(); ++x)
             count += (line[x] & 0xFFFFFF) == color;
     }
     return count;
+}
+
+QRect boundsOf(const QImage& image, platform::Color color)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == color)
+                bounds |= QRect(x, y, 1, 1);
+    }
+    return bounds;
 }
 
 } // namespace testing_support

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 
 #include <optional>
 
@@ -13,5 +14,9 @@ platform::Color colorAt(const QImage& image, int x, int y);
 // The first pixel (row by row) whose colour is not white, if any.
 std::optional<QPoint> firstNonWhite(const QImage& image);
 int countColor(const QImage& image, platform::Color color);
+// Within the part of the area that lies on the image.
+int countColor(const QImage& image, platform::Color color, const QRect& area);
+// The smallest rectangle holding every pixel of the colour; empty if there is none.
+QRect boundsOf(const QImage& image, platform::Color color);
 
 } // namespace testing_support
