@@ -19,6 +19,23 @@ void showStart(QLineEdit* edit, float value)
     edit->setText(platform::formatFixed(value, 3, 1));
 }
 
+// Every object's creation puts the lens back to its start focal length.
+void startLens(TForm1& form)
+{
+    form.model.Brennweite = 5;
+    showStart(form.ui.EditBrennweite, form.model.Brennweite);
+}
+
+// A computation starts with no image known and the object's reference point (g, G).
+void beginImage(Model& m, float g, float G, float f)
+{
+    m.BildUnendlich = false;
+    m.BildVirtuell = false;
+    m.GegWeite = g;
+    m.GegGroesse = G;
+    m.RechenF = f;
+}
+
 // The image of the reference point (g, G) by the thin-lens equation. The magnification is
 // b / g from the stored b; at g = 0, where that is undefined, it is f / (g + f), its value
 // wherever both are defined.
@@ -80,19 +97,14 @@ TPfeil::TPfeil(TForm1& form)
     Model& m = form.model;
     m.PfeilX = -12;
     m.PfeilY = 4;
-    m.Brennweite = 5;
     showStart(form.ui.EditPX, -m.PfeilX);
     showStart(form.ui.EditPY, m.PfeilY);
-    showStart(form.ui.EditBrennweite, m.Brennweite);
+    startLens(form);
 }
 
 void TPfeil::ComputeImage(Model& m, float f)
 {
-    m.BildUnendlich = false;
-    m.BildVirtuell = false;
-    m.GegWeite = m.PfeilX;
-    m.GegGroesse = m.PfeilY;
-    m.RechenF = f;
+    beginImage(m, m.PfeilX, m.PfeilY, f);
     const double g = m.GegWeite;
     if (std::fabs(g + f) <= 0.0001) {
         m.BildUnendlich = true;
@@ -145,21 +157,16 @@ TFahne::TFahne(TForm1& form)
     m.FahneX = -8;
     m.FahneDX = -4;
     m.FahneY = 3;
-    m.Brennweite = 5;
     showStart(form.ui.EditFX, -m.FahneX);
     showStart(form.ui.editFX1, -m.FahneDX);
     showStart(form.ui.EditFY, m.FahneY);
-    showStart(form.ui.EditBrennweite, m.Brennweite);
+    startLens(form);
 }
 
 void TFahne::ComputeImage(Model& m, float f)
 {
-    m.BildUnendlich = false;
-    m.BildVirtuell = false;
-    m.GegWeite = m.FahneX;
+    beginImage(m, m.FahneX, -2 + m.FahneY, f);
     m.GegTiefe = m.FahneDX;
-    m.GegGroesse = -2 + m.FahneY;
-    m.RechenF = f;
     const double g = m.GegWeite;
     const double far = g + m.GegTiefe;
     if (std::fabs(g + f) <= 0.001 || std::fabs(far + f) <= 0.001) {
@@ -255,21 +262,16 @@ TDreieck::TDreieck(TForm1& form)
     Model& m = form.model;
     m.DreieckDX = 4;
     m.DreieckY = 3;
-    m.Brennweite = 5;
     showStart(form.ui.EditDX, m.DreieckDX);
     showStart(form.ui.EditDY, m.DreieckY);
-    showStart(form.ui.EditBrennweite, m.Brennweite);
+    startLens(form);
 }
 
 void TDreieck::ComputeImage(Model& m, float f)
 {
-    m.BildUnendlich = false;
-    m.BildVirtuell = false;
     const double g = (kDreieckLinks + m.DreieckDX) - LinseX;
     const double left = kDreieckLinks - LinseX;
-    m.GegWeite = float(g);
-    m.GegGroesse = -2 + m.DreieckY;
-    m.RechenF = f;
+    beginImage(m, float(g), -2 + m.DreieckY, f);
     if (std::fabs(g + f) <= 0.001 || std::fabs(left + f) <= 0.001)
         m.BildUnendlich = true;
     else
