@@ -193,3 +193,28 @@ TEST(ColourImageTest, EachColourHasItsMagnificationOrIsAtInfinity)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TriangleImageTest, DefaultTriangleIsImagedCornerByCorner)
+{
+    Model m;
+    m.DreieckDX = 4;
+    m.DreieckY = 3;
+    thinlens::TDreieck::ComputeImage(m, 5);
+    EXPECT_FALSE(m.BildUnendlich);
+    EXPECT_NEAR(m.BildWeite, 9.1667, 1e-3);
+    EXPECT_NEAR(m.Massstab, -0.8333, 1e-3);
+    EXPECT_NEAR(m.Massstab2, -0.5, 1e-6);
+    const auto image = thinlens::TDreieck::ImageCorners(m);
+    const WorldPoint expected[3] = {{9.1667f, -0.8333f}, {7.5f, 1}, {9.1667f, 1.6667f}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(image[i].x, expected[i].x, 1e-3) << i;
+        EXPECT_NEAR(image[i].y, expected[i].y, 1e-3) << i;
+    }
+    m.DreieckDX = 10; // top corner at -5 = -f
+    thinlens::TDreieck::ComputeImage(m, 5);
+    EXPECT_TRUE(m.BildUnendlich);
+}
+
+} // namespace
