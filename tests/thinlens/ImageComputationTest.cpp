@@ -192,10 +192,6 @@ TEST(ColourImageTest, EachColourHasItsMagnificationOrIsAtInfinity)
     EXPECT_EQ(m.FarbColor[2], platform::clBlue);
 }
 
-} // namespace
-
-namespace {
-
 TEST(TriangleImageTest, DefaultTriangleIsImagedCornerByCorner)
 {
     Model m;
