@@ -57,7 +57,6 @@ void TLicht::Draw(float f)
     Model& m = form_.model;
     ComputeImage(m, f);
     platform::Canvas& canvas = form_.Image1()->canvas();
-    canvas.pen.width = m.Strahldicke;
     if (!m.LichtEinfarbig) {
         DrawColorRays();
         return;

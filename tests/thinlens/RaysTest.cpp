@@ -231,17 +231,6 @@ protected:
         });
     }
 
-    // The triangle in place of the arrow, as the object-kind dialog makes it.
-    void chooseTriangle()
-    {
-        form().EraseAll();
-        form().Pfeil.reset();
-        form().model.ObjPfeil = false;
-        form().model.ObjDreieck = true;
-        form().Dreieck = std::make_unique<thinlens::TDreieck>(form());
-        form().RedrawAll();
-    }
-
     // Counts the pixels of a colour in the columns x0..x1 above and below a band of rows.
     int countOutsideRows(Color colour, int x0, int x1, int top, int bottom)
     {

@@ -16,13 +16,26 @@ void ThinLensWindow::change(const std::function<void(thinlens::Model&)>& edit)
     form_->RedrawAll();
 }
 
-void ThinLensWindow::chooseFlag()
+void ThinLensWindow::leaveArrow()
 {
     form_->EraseAll();
     form_->Pfeil.reset();
     form_->model.ObjPfeil = false;
+}
+
+void ThinLensWindow::chooseFlag()
+{
+    leaveArrow();
     form_->model.ObjFahne = true;
     form_->Fahne = std::make_unique<thinlens::TFahne>(*form_);
+    form_->RedrawAll();
+}
+
+void ThinLensWindow::chooseTriangle()
+{
+    leaveArrow();
+    form_->model.ObjDreieck = true;
+    form_->Dreieck = std::make_unique<thinlens::TDreieck>(*form_);
     form_->RedrawAll();
 }
 

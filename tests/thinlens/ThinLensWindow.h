@@ -22,6 +22,8 @@ protected:
     void change(const std::function<void(thinlens::Model&)>& edit);
     // The flag in place of the arrow, with its start values, as the object-kind dialog makes it.
     void chooseFlag();
+    // The triangle in place of the arrow, which the program carries but never offers.
+    void chooseTriangle();
     // Records what the next actions draw on the bench.
     void recordBench() { form_->ui.Image1->canvas().setRecorder(&ops_); }
     const std::vector<platform::CanvasOp>& recorded() const { return ops_; }
@@ -29,6 +31,9 @@ protected:
     QStringList recordedTickLabels() const;
 
 private:
+    // Erases everything and frees the arrow, as a change of the object kind does.
+    void leaveArrow();
+
     std::unique_ptr<thinlens::TForm1> form_;
     std::vector<platform::CanvasOp> ops_;
 };
