@@ -145,10 +145,9 @@ void Tlinse::PaintBrennpunkte(int FStrich, int F)
 
 void Tlinse::DrawBrennpunkte(int FStrich, int F, platform::Color colour)
 {
+    // Width and mode stay as Init and the three-colour drawing set them.
     platform::Canvas& canvas = bench();
-    const platform::PenMode mode = canvas.pen.mode;
-    setLensPen(canvas, colour, colour);
-    canvas.pen.mode = mode;
+    setColours(canvas, colour);
     setAxisFont(canvas, colour);
     PaintBrennpunkte(FStrich, F);
 }
