@@ -8,6 +8,7 @@ namespace common {
 // model derives from it and sets the start values in its own unit initialisation.
 struct FrameModel {
     std::uint8_t XStauchung = 4; // x-axis compression step, 1 = "25%" .. 8 = "200%"
+    float BlendeBreite = 0;      // full width of the aperture's opening
 };
 
 } // namespace common

@@ -3,11 +3,15 @@
 #include "platform/Image.h"
 #include "platform/MenuItem.h"
 #include "platform/ModalEvents.h"
+#include "platform/Numbers.h"
 #include "platform/WindowMetrics.h"
 
 #include <QEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
+
+#include <cmath>
 
 namespace common {
 
@@ -24,6 +28,11 @@ void TemplateForm::bindTemplateControls(platform::Image* image1, platform::Image
     zoom1_ = zoom1;
     for (QAction* item : zoom1_->actions())
         platform::menu::onClick(item, [this](QAction* sender) { N251Click(sender); });
+}
+
+void TemplateForm::bindApertureWidthField(QLineEdit* EditBlendeY)
+{
+    editBlendeY_ = EditBlendeY;
 }
 
 int TemplateForm::Width() const
@@ -62,6 +71,30 @@ void TemplateForm::N251Click(QAction* Sender)
         frame_.XStauchung = std::uint8_t(position + 1);
         platform::menu::setChecked(Sender, true);
     }
+    RedrawAll();
+}
+
+void TemplateForm::SpinBlendeYDownClick()
+{
+    if (frame_.BlendeBreite >= 0.5f)
+        stepBlendeBreite(-0.5f);
+}
+
+void TemplateForm::SpinBlendeYUpClick()
+{
+    if (frame_.BlendeBreite <= 20)
+        stepBlendeBreite(0.5f);
+}
+
+void TemplateForm::stepBlendeBreite(float step)
+{
+    EraseAll();
+    BlendeErase();
+    frame_.BlendeBreite += step;
+    if (std::fabs(frame_.BlendeBreite) < 0.01f)
+        frame_.BlendeBreite = 0;
+    editBlendeY_->setText(platform::formatFixed(frame_.BlendeBreite, 3, 1));
+    BlendeDraw();
     RedrawAll();
 }
 

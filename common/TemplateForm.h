@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 class QAction;
+class QLineEdit;
 class QMenu;
 
 namespace platform {
@@ -40,10 +41,19 @@ public:
     void DrawImage2Line();
     // The eight items of the compression submenu: the clicked one sets the step.
     void N251Click(QAction* Sender);
+    // The aperture-width buttons: the width steps by 0,5 between 0 and 20,5, and the aperture
+    // plate is erased and drawn once more around the step.
+    void SpinBlendeYDownClick();
+    void SpinBlendeYUpClick();
 
 protected:
     TemplateForm(FrameModel& frame, QWidget* parent);
     void bindTemplateControls(platform::Image* image1, platform::Image* image2, QMenu* zoom1);
+    // The field that shows the aperture width.
+    void bindApertureWidthField(QLineEdit* EditBlendeY);
+    // The program's aperture plate in white, and in its colours.
+    virtual void BlendeErase() = 0;
+    virtual void BlendeDraw() = 0;
     void requestFormPaint();
 
     void showEvent(QShowEvent* event) override;
@@ -51,10 +61,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void stepBlendeBreite(float step);
+
     FrameModel& frame_;
     platform::Image* image1_ = nullptr;
     platform::Image* image2_ = nullptr;
     QMenu* zoom1_ = nullptr;
+    QLineEdit* editBlendeY_ = nullptr;
     bool paintPending_ = false;
 };
 

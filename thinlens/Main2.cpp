@@ -12,9 +12,20 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace thinlens {
+
+namespace {
+
+// Values of smaller magnitude than the band snap to 0.
+float snapped(float value, float band = 0.1f)
+{
+    return std::fabs(value) < band ? 0.0f : value;
+}
+
+} // namespace
 
 TForm1::TForm1(QScreen* screen)
     : common::TemplateForm(model, nullptr)
@@ -29,6 +40,7 @@ TForm1::TForm1(QScreen* screen)
     platform::scaleForm(this, QSize(800, 600), screen->geometry().size());
     platform::showSymbolCaptions(this);
     bindTemplateControls(ui.Image1, ui.Image2, ui.Zoom1);
+    bindApertureWidthField(ui.EditBlendeY);
     platform::menu::setChecked(ui.N1001, true);
     platform::menu::setChecked(ui.Pfeile1->menuAction(), true);
     platform::menu::setChecked(ui.Gau1, true);
@@ -41,6 +53,45 @@ void TForm1::bindEvents()
 {
     platform::menu::onClick(ui.Neu1, [this](QAction*) { Neu1Click(); });
     connect(ui.ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
+    bindValueFields();
+}
+
+void TForm1::bindValueFields()
+{
+    using KeyPress = void (TForm1::*)(char&);
+    const std::pair<platform::Edit*, KeyPress> edits[] = {
+        {ui.EditBrennweite, &TForm1::EditBrennweiteKeyPress}, {ui.EditPX, &TForm1::EditPXKeyPress},
+        {ui.EditPY, &TForm1::EditPYKeyPress},   {ui.editFX1, &TForm1::editFX1KeyPress},
+        {ui.EditFY, &TForm1::EditFYKeyPress},   {ui.EditFX, &TForm1::EditFXKeyPress},
+        {ui.Editfx3, &TForm1::Editfx3KeyPress}, {ui.EditBlendeX, &TForm1::EditBlendeXKeyPress},
+        {ui.EditBlendeY, &TForm1::EditBlendeYKeyPress},
+    };
+    for (const auto& [edit, handler] : edits)
+        edit->setKeyPressHandler([this, handler](char& key) { (this->*handler)(key); });
+
+    using Click = void (TForm1::*)();
+    struct Spin {
+        platform::SpinButton* button;
+        Click down;
+        Click up;
+    };
+    const Spin spins[] = {
+        {ui.SpinBrennweite, &TForm1::SpinBrennweiteDownClick, &TForm1::SpinBrennweiteUpClick},
+        {ui.SpinButtonPX, &TForm1::SpinButtonPXDownClick, &TForm1::SpinButtonPXUpClick},
+        {ui.SpinButtonPY, &TForm1::SpinButtonPYDownClick, &TForm1::SpinButtonPYUpClick},
+        {ui.SpinFX1, &TForm1::SpinFX1DownClick, &TForm1::SpinFX1UpClick},
+        {ui.SpinFY, &TForm1::SpinFYDownClick, &TForm1::SpinFYUpClick},
+        {ui.SpinFX, &TForm1::SpinFXDownClick, &TForm1::SpinFXUpClick},
+        {ui.SpinFX3, &TForm1::SpinFX3DownClick, &TForm1::SpinFX3UpClick},
+        {ui.SpinBlendeX, &TForm1::SpinBlendeXDownClick, &TForm1::SpinBlendeXUpClick},
+        {ui.SpinBlendeY, &TForm1::SpinBlendeYDownClick, &TForm1::SpinBlendeYUpClick},
+        {ui.SpinDX, &TForm1::SpinDXDownClick, &TForm1::SpinDXUpClick},
+        {ui.SpinDY, &TForm1::SpinDYDownClick, &TForm1::SpinDYUpClick},
+    };
+    for (const Spin& spin : spins) {
+        connect(spin.button, &platform::SpinButton::downClick, this, [this, click = spin.down] { (this->*click)(); });
+        connect(spin.button, &platform::SpinButton::upClick, this, [this, click = spin.up] { (this->*click)(); });
+    }
 }
 
 void TForm1::FormCreate()
@@ -139,6 +190,301 @@ void TForm1::Neu1Click()
         ui.PanelD->setVisible(true);
     N251Click(ui.N1001);
     ui.ScrollBar1->setValue(0);
+}
+
+void TForm1::BlendeErase()
+{
+    // The thin-lens bench draws no aperture plate while none is switched on.
+}
+
+void TForm1::BlendeDraw()
+{
+}
+
+QString TForm1::FieldText(const QLineEdit* field) const
+{
+    const Model& m = model;
+    struct Shown {
+        const QLineEdit* field;
+        double value;
+        int precision;
+        int digits;
+    };
+    const Shown shown[] = {
+        {ui.EditBrennweite, m.Brennweite, 5, 2},
+        {ui.EditPX, -m.PfeilX, 5, 2},
+        {ui.EditPY, m.PfeilY, 5, 2},
+        {ui.EditBlendeX, std::fabs(m.BlendeX), 3, 1},
+        {ui.EditBlendeY, m.BlendeBreite, 3, 1},
+        {ui.editFX1, -m.FahneDX, 5, 2},
+        {ui.EditFY, m.FahneY, 5, 2},
+        {ui.EditFX, -m.FahneX, 5, 2},
+        {ui.Editfx3, -double(m.FahneX) - m.Brennweite, 5, 2},
+        {ui.EditDX, m.DreieckDX, 5, 2},
+        {ui.EditDY, m.DreieckY, 5, 2},
+    };
+    for (const Shown& s : shown)
+        if (s.field == field)
+            return platform::formatFixed(s.value, s.precision, s.digits);
+    return field->text();
+}
+
+// The course of a key in a value field: the entry routine filters it and, on Enter, takes the
+// field's text; each flag it raised then writes its text and is cleared.
+void TForm1::keyPress(platform::Edit* field, char& key, const std::function<void(const QString&)>& routine,
+                      const FlagTexts& texts)
+{
+    model.EditKey = key;
+    routine(field->text());
+    key = model.EditKey;
+    writeFlagText(field, model.EditRefused, {});
+    writeFlagText(field, model.EditAtMin, texts.atMin);
+    writeFlagText(field, model.EditAtLimit1, texts.atLimit1);
+    writeFlagText(field, model.EditAtLimit2, texts.atLimit2);
+}
+
+void TForm1::writeFlagText(QLineEdit* field, bool& flag, const QString& text)
+{
+    if (!flag)
+        return;
+    field->setText(text.isEmpty() ? FieldText(field) : text);
+    flag = false;
+}
+
+// The course of a spin click: erase, step by the field's rules, put the previous value back
+// where `refused` says so (after its message, while the bench is erased), show, redraw.
+void TForm1::spinClick(float& value, QLineEdit* field, const std::function<void(float&)>& step,
+                       const std::function<bool()>& refused)
+{
+    const float previous = value;
+    EraseAll();
+    step(value);
+    if (refused && refused())
+        value = previous;
+    field->setText(FieldText(field));
+    RedrawAll();
+}
+
+// The flag must keep its far end at -1 or left of it (refused silently) and the front focal
+// point off its stretch (refused with the message).
+bool TForm1::flagRefused(bool testFarEnd, const QString& change)
+{
+    if (testFarEnd && FarEndRightOfLimit(model.FahneX, model.FahneDX))
+        return true;
+    if (!FocalPointOnObject(model.FahneX, model.FahneDX, model.Brennweite))
+        return false;
+    ShowInfiniteImageRefusal(change);
+    return true;
+}
+
+bool TForm1::flagSpinRefused(bool testFarEnd)
+{
+    return flagRefused(testFarEnd, QStringLiteral("die Fahne weiter zu vergrößern"));
+}
+
+void TForm1::EditBrennweiteKeyPress(char& Key)
+{
+    if (model.ObjFahne)
+        keyPress(ui.EditBrennweite, Key, [this](const QString& text) {
+            EditEnterBrennweite(*this, model.Brennweite, model.FahneDX, model.FahneX, text);
+        }, {{}, QStringLiteral("100"), QStringLiteral("-100")});
+    else
+        keyPress(ui.EditBrennweite, Key, [this](const QString& text) { EditEnterSigned(*this, model.Brennweite, text); },
+                 {QStringLiteral("0,5"), QStringLiteral("100"), QStringLiteral("-100")});
+}
+
+void TForm1::SpinBrennweiteDownClick()
+{
+    spinClick(model.Brennweite, ui.EditBrennweite, [](float& f) {
+        f -= 0.5f;
+        if (std::fabs(f) < 0.5f)
+            f = -0.5f;
+        f = std::max(f, -100.0f);
+    }, [this] { return model.ObjFahne && flagRefused(false, QStringLiteral("die Brennweite weiter zu verkleinern")); });
+}
+
+void TForm1::SpinBrennweiteUpClick()
+{
+    const QString change = QStringLiteral("die Brennweite weiter zu vergrößern");
+    spinClick(model.Brennweite, ui.EditBrennweite, [this, &change](float& f) {
+        f += 0.5f;
+        if (std::fabs(f) < 0.5f)
+            f = 0.5f;
+        f = std::min(f, 100.0f);
+        if (model.ObjDreieck && -f <= -15 + model.DreieckDX) {
+            ShowInfiniteImageRefusal(change);
+            f = 14.5f - model.DreieckDX;
+        }
+    }, [this, &change] { return model.ObjFahne && flagRefused(false, change); });
+}
+
+void TForm1::EditPXKeyPress(char& Key)
+{
+    keyPress(ui.EditPX, Key, [this](const QString& text) { EditEnterDistance(*this, model.PfeilX, text, 1); },
+             {QStringLiteral("1,0"), QStringLiteral("100"), QStringLiteral("-100")});
+}
+
+void TForm1::SpinButtonPXDownClick()
+{
+    if (model.PfeilX < -1.5f)
+        spinClick(model.PfeilX, ui.EditPX, [](float& x) { x += 0.5f; });
+}
+
+void TForm1::SpinButtonPXUpClick()
+{
+    spinClick(model.PfeilX, ui.EditPX, [](float& x) { x = std::max(x - 0.5f, -100.0f); });
+}
+
+void TForm1::EditPYKeyPress(char& Key)
+{
+    keyPress(ui.EditPY, Key, [this](const QString& text) { EditEnterSigned(*this, model.PfeilY, text); },
+             {QStringLiteral("0,5"), QStringLiteral("100"), QStringLiteral("-100")});
+}
+
+void TForm1::SpinButtonPYDownClick()
+{
+    spinClick(model.PfeilY, ui.EditPY, [](float& y) { y = snapped(std::max(y - 0.5f, -100.0f)); });
+}
+
+void TForm1::SpinButtonPYUpClick()
+{
+    spinClick(model.PfeilY, ui.EditPY, [](float& y) { y = snapped(std::min(y + 0.5f, 100.0f)); });
+}
+
+void TForm1::editFX1KeyPress(char& Key)
+{
+    keyPress(ui.editFX1, Key, [this](const QString& text) {
+        EditEnterExtent(*this, model.FahneDX, model.FahneX, text);
+    }, {{}, QStringLiteral("100"), QStringLiteral("-100")});
+}
+
+void TForm1::SpinFX1DownClick()
+{
+    spinClick(model.FahneDX, ui.editFX1, [](float& dx) { dx = snapped(std::min(dx + 0.5f, 100.0f)); },
+              [this] { return flagSpinRefused(true); });
+}
+
+void TForm1::SpinFX1UpClick()
+{
+    spinClick(model.FahneDX, ui.editFX1, [](float& dx) { dx = snapped(std::max(dx - 0.5f, -100.0f)); },
+              [this] { return flagSpinRefused(false); });
+}
+
+void TForm1::EditFYKeyPress(char& Key)
+{
+    keyPress(ui.EditFY, Key, [this](const QString& text) { EditEnterSigned(*this, model.FahneY, text); },
+             {QStringLiteral("0,5"), QStringLiteral("100"), QStringLiteral("-100")});
+}
+
+void TForm1::SpinFYDownClick()
+{
+    spinClick(model.FahneY, ui.EditFY, [](float& y) { y = snapped(std::max(y - 0.5f, -100.0f)); });
+}
+
+void TForm1::SpinFYUpClick()
+{
+    spinClick(model.FahneY, ui.EditFY, [](float& y) { y = snapped(std::min(y + 0.5f, 100.0f)); });
+}
+
+void TForm1::EditFXKeyPress(char& Key)
+{
+    keyPress(ui.EditFX, Key, [this](const QString& text) {
+        EditEnterObjectX(*this, model.FahneX, model.FahneDX, text);
+    }, {{}, QStringLiteral("100"), QStringLiteral("-100")});
+}
+
+void TForm1::SpinFXDownClick()
+{
+    spinClick(model.FahneX, ui.EditFX, [](float& x) {
+        x += 0.5f;
+        if (std::fabs(x) < 1)
+            x = -1;
+    }, [this] { return flagSpinRefused(true); });
+}
+
+void TForm1::SpinFXUpClick()
+{
+    spinClick(model.FahneX, ui.EditFX, [](float& x) { x = snapped(std::max(x - 0.5f, -100.0f)); },
+              [this] { return flagSpinRefused(false); });
+}
+
+void TForm1::Editfx3KeyPress(char& Key)
+{
+    keyPress(ui.Editfx3, Key, [this](const QString& text) {
+        EditEnterNewtonX(*this, model.FahneX, model.FahneDX, text);
+    }, {});
+}
+
+void TForm1::SpinFX3DownClick()
+{
+    spinClick(model.FahneX, ui.Editfx3, [](float& x) { x = snapped(x + 0.5f); },
+              [this] { return flagSpinRefused(true); });
+}
+
+void TForm1::SpinFX3UpClick()
+{
+    spinClick(model.FahneX, ui.Editfx3, [](float& x) { x = snapped(x - 0.5f); },
+              [this] { return flagSpinRefused(false); });
+}
+
+void TForm1::EditBlendeXKeyPress(char& Key)
+{
+    keyPress(ui.EditBlendeX, Key, [this](const QString& text) { EditEnterDistance(*this, model.BlendeX, text, 1); },
+             {QStringLiteral("1,0"), QStringLiteral("100"), QStringLiteral("-100")});
+}
+
+// The aperture steps through the lens: from -1 the lower half puts it at +1, behind the lens.
+void TForm1::SpinBlendeXDownClick()
+{
+    spinClick(model.BlendeX, ui.EditBlendeX, [](float& x) {
+        x = std::min(x + 0.5f, 100.0f);
+        if (std::fabs(x) < 1)
+            x = 1;
+    });
+}
+
+void TForm1::SpinBlendeXUpClick()
+{
+    spinClick(model.BlendeX, ui.EditBlendeX, [](float& x) {
+        x = std::max(x - 0.5f, -100.0f);
+        if (std::fabs(x) < 1)
+            x = -1;
+    });
+}
+
+void TForm1::EditBlendeYKeyPress(char& Key)
+{
+    keyPress(ui.EditBlendeY, Key, [this](const QString& text) {
+        EditEnterDistance(*this, model.BlendeBreite, text, 2);
+    }, {{}, {}, QStringLiteral("100")});
+}
+
+void TForm1::SpinDXDownClick()
+{
+    spinClick(model.DreieckDX, ui.EditDX, [](float& dx) { dx = snapped(dx - 0.5f); });
+}
+
+void TForm1::SpinDXUpClick()
+{
+    if (model.DreieckDX + 5 >= 19)
+        return;
+    spinClick(model.DreieckDX, ui.EditDX, [this](float& dx) {
+        dx = snapped(dx + 0.5f);
+        if (-model.Brennweite <= -15 + dx) {
+            ShowInfiniteImageRefusal(QStringLiteral("das Dreieck weiter zu vergrößern"));
+            dx = 14.5f - model.Brennweite;
+        }
+    });
+}
+
+void TForm1::SpinDYDownClick()
+{
+    spinClick(model.DreieckY, ui.EditDY, [](float& y) { y = snapped(y - 0.5f); });
+}
+
+void TForm1::SpinDYUpClick()
+{
+    spinClick(model.DreieckY, ui.EditDY, [](float& y) { y = snapped(y + 0.5f); });
 }
 
 } // namespace thinlens

@@ -8,6 +8,7 @@
 
 #include "ui_Main2.h"
 
+#include <functional>
 #include <memory>
 
 class QScreen;
@@ -41,8 +42,63 @@ public:
     void ScrollBar1Change();
     void Neu1Click();
 
+    // The value fields: Enter (and every typed key) in an edit field, and the two halves of
+    // its spin button. The aperture-width buttons are the template's.
+    void EditBrennweiteKeyPress(char& Key);
+    void SpinBrennweiteDownClick();
+    void SpinBrennweiteUpClick();
+    void EditPXKeyPress(char& Key);
+    void SpinButtonPXDownClick();
+    void SpinButtonPXUpClick();
+    void EditPYKeyPress(char& Key);
+    void SpinButtonPYDownClick();
+    void SpinButtonPYUpClick();
+    void editFX1KeyPress(char& Key);
+    void SpinFX1DownClick();
+    void SpinFX1UpClick();
+    void EditFYKeyPress(char& Key);
+    void SpinFYDownClick();
+    void SpinFYUpClick();
+    void EditFXKeyPress(char& Key);
+    void SpinFXDownClick();
+    void SpinFXUpClick();
+    void Editfx3KeyPress(char& Key);
+    void SpinFX3DownClick();
+    void SpinFX3UpClick();
+    void EditBlendeXKeyPress(char& Key);
+    void SpinBlendeXDownClick();
+    void SpinBlendeXUpClick();
+    void EditBlendeYKeyPress(char& Key);
+    void SpinDXDownClick();
+    void SpinDXUpClick();
+    void SpinDYDownClick();
+    void SpinDYUpClick();
+
+    // The value a field shows, in the field's format.
+    QString FieldText(const QLineEdit* field) const;
+
+protected:
+    void BlendeErase() override;
+    void BlendeDraw() override;
+
 private:
+    // What a field writes for each limit flag its entry routine raised; an empty text writes
+    // the value. A refusal always writes the value that was put back.
+    struct FlagTexts {
+        QString atMin;
+        QString atLimit1;
+        QString atLimit2;
+    };
+
     void bindEvents();
+    void bindValueFields();
+    void keyPress(platform::Edit* field, char& key, const std::function<void(const QString&)>& routine,
+                  const FlagTexts& texts);
+    void writeFlagText(QLineEdit* field, bool& flag, const QString& text);
+    void spinClick(float& value, QLineEdit* field, const std::function<void(float&)>& step,
+                   const std::function<bool()>& refused = {});
+    bool flagRefused(bool testFarEnd, const QString& change);
+    bool flagSpinRefused(bool testFarEnd);
 };
 
 } // namespace thinlens

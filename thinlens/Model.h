@@ -39,11 +39,17 @@ struct Model : common::FrameModel {
     bool BemassungNewton = false;
     bool SmallScreen = false;
     float BlendeX = 0;
-    float BlendeBreite = 0;
     std::uint8_t Strahldicke = 0;
     std::uint8_t StrahldickeWahl = 0;
     float Brennweite = 0;
     float PfeilX = 0;
+    // What the entry routine of a value field did with the key being typed; each lives for
+    // one key press.
+    char EditKey = 0;
+    bool EditAtMin = false;
+    bool EditAtLimit1 = false;
+    bool EditAtLimit2 = false;
+    bool EditRefused = false;
 
     // UBlende
     std::uint8_t PupillenFall = 0;

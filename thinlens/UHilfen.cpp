@@ -4,10 +4,16 @@
 
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/Pixels.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace thinlens {
@@ -37,6 +43,102 @@ void setAxisPen(platform::Canvas& canvas, platform::Color color)
     canvas.pen.mode = platform::PenMode::Copy;
     canvas.brush.color = platform::clWhite;
     canvas.brush.style = platform::BrushStyle::Solid;
+}
+
+constexpr char kBackspace = 8;
+constexpr char kEnter = 13;
+// What each kind of field takes besides Backspace and Enter.
+constexpr std::string_view kSignedKeys = ",-0123456789";
+constexpr std::string_view kUnsignedKeys = ",0123456789";
+
+// Keeps a key of the field, turns "." into "," and swallows any other; says whether it is
+// Enter.
+bool FilterEditKey(Model& m, std::string_view keys)
+{
+    char& key = m.EditKey;
+    const bool kept = key == kBackspace || key == kEnter || (key != 0 && keys.find(key) != keys.npos);
+    if (!kept)
+        key = key == '.' ? ',' : 0;
+    return key == kEnter;
+}
+
+// Pasted or dropped text skips the key filter; it is judged by the same keys here.
+bool TypeableText(const QString& text, std::string_view keys)
+{
+    return std::all_of(text.begin(), text.end(), [keys](QChar c) {
+        return c.unicode() < 128 && keys.find(char(c.unicode())) != keys.npos;
+    });
+}
+
+// The field's number, or nothing after the message "Ungültige Eingabe".
+std::optional<double> EnteredNumber(const QString& text, std::string_view keys)
+{
+    std::optional<double> number;
+    if (TypeableText(text, keys))
+        number = platform::textToFloat(text);
+    if (number && std::fabs(*number) > std::numeric_limits<float>::max())
+        number.reset();
+    if (!number)
+        platform::MessageBox(QStringLiteral("Ungültige Eingabe"), QStringLiteral("Problem"));
+    return number;
+}
+
+// The course of every routine on Enter: erase, convert, store by the field's rules, redraw.
+void OnEnter(TForm1& form, const QString& text, std::string_view keys,
+             const std::function<void(std::optional<double>)>& store)
+{
+    if (!FilterEditKey(form.model, keys))
+        return;
+    form.EraseAll();
+    store(EnteredNumber(text, keys));
+    form.RedrawAll();
+}
+
+enum class Limit { None, Upper, Lower };
+
+// Holds the value within -100 … 100 and says which limit it took.
+Limit ClampToHundred(float& value)
+{
+    if (value > 100) {
+        value = 100;
+        return Limit::Upper;
+    }
+    if (value < -100) {
+        value = -100;
+        return Limit::Lower;
+    }
+    return Limit::None;
+}
+
+void RaiseLimitFlag(Limit limit, bool& upperFlag, bool& lowerFlag)
+{
+    if (limit == Limit::Upper)
+        upperFlag = true;
+    if (limit == Limit::Lower)
+        lowerFlag = true;
+}
+
+// The object's stretch as it would be stored: the front focal point on it is refused with a
+// message, a far end too close to the lens without one.
+bool ObjectRefused(float position, float extent, float f)
+{
+    if (FocalPointOnObject(position, extent, f)) {
+        ShowInfiniteImageRefusal(QStringLiteral("den Gegenstand weiter zu vergrößern"));
+        return true;
+    }
+    return FarEndRightOfLimit(position, extent);
+}
+
+// A geometric entry is clamped first and tested as it will be stored, so that a clamp can
+// never bring the object onto the focal point or the lens. A refusal keeps the old value.
+void Settle(Model& m, float& own, float candidate, Limit limit, bool refused, bool& upperFlag, bool& lowerFlag)
+{
+    if (refused) {
+        m.EditRefused = true;
+        return;
+    }
+    own = candidate;
+    RaiseLimitFlag(limit, upperFlag, lowerFlag);
 }
 
 } // namespace
@@ -162,6 +264,102 @@ void RedrawAll(TForm1& form)
     form.Licht->Draw(form.model.Brennweite);
     DrawAxis(form);
     form.DrawImage2Line();
+}
+
+void ShowInfiniteImageRefusal(const QString& change)
+{
+    platform::MessageBox(QStringLiteral("Es ist nicht möglich %1. Das Bild würde sonst unendlich große Ausmaße annehmen!")
+                             .arg(change),
+                         QStringLiteral("Achtung!"));
+}
+
+bool FocalPointOnObject(float position, float extent, float f)
+{
+    const float F = -f;
+    const float farEnd = position + extent;
+    return F >= std::min(position, farEnd) && F <= std::max(position, farEnd);
+}
+
+bool FarEndRightOfLimit(float position, float extent)
+{
+    return position + extent > -1;
+}
+
+void EditEnterSigned(TForm1& form, float& value, const QString& text)
+{
+    Model& m = form.model;
+    OnEnter(form, text, kSignedKeys, [&](std::optional<double> number) {
+        if (number)
+            value = float(*number);
+        if (std::fabs(value) < 0.5f) {
+            value = 0.5f;
+            m.EditAtMin = true;
+        }
+        RaiseLimitFlag(ClampToHundred(value), m.EditAtLimit1, m.EditAtLimit2);
+    });
+}
+
+void EditEnterDistance(TForm1& form, float& value, const QString& text, std::uint8_t mode)
+{
+    Model& m = form.model;
+    OnEnter(form, text, kUnsignedKeys, [&](std::optional<double> number) {
+        if (number) {
+            value = float(-*number);
+            if (mode == 1 && std::fabs(value) < 1) {
+                value = -1;
+                m.EditAtMin = true;
+            } else if (mode == 2) {
+                value = std::fabs(value);
+            }
+        }
+        RaiseLimitFlag(ClampToHundred(value), m.EditAtLimit2, m.EditAtLimit1);
+    });
+}
+
+void EditEnterObjectX(TForm1& form, float& position, float extent, const QString& text)
+{
+    Model& m = form.model;
+    OnEnter(form, text, kUnsignedKeys, [&](std::optional<double> number) {
+        float candidate = number ? float(-*number) : position;
+        const Limit limit = ClampToHundred(candidate);
+        Settle(m, position, candidate, limit, ObjectRefused(candidate, extent, m.Brennweite),
+               m.EditAtLimit2, m.EditAtLimit1);
+    });
+}
+
+void EditEnterNewtonX(TForm1& form, float& position, float extent, const QString& text)
+{
+    Model& m = form.model;
+    OnEnter(form, text, kSignedKeys, [&](std::optional<double> number) {
+        float candidate = number ? float(-*number - double(m.Brennweite)) : position;
+        const Limit limit = ClampToHundred(candidate);
+        Settle(m, position, candidate, limit, ObjectRefused(candidate, extent, m.Brennweite),
+               m.EditAtLimit1, m.EditAtLimit2);
+    });
+}
+
+void EditEnterExtent(TForm1& form, float& extent, float position, const QString& text)
+{
+    Model& m = form.model;
+    OnEnter(form, text, kSignedKeys, [&](std::optional<double> number) {
+        float candidate = number ? float(-*number) : extent;
+        const Limit limit = ClampToHundred(candidate);
+        Settle(m, extent, candidate, limit, ObjectRefused(position, candidate, m.Brennweite),
+               m.EditAtLimit2, m.EditAtLimit1);
+    });
+}
+
+void EditEnterBrennweite(TForm1& form, float& f, float extent, float position, const QString& text)
+{
+    Model& m = form.model;
+    OnEnter(form, text, kSignedKeys, [&](std::optional<double> number) {
+        float candidate = number ? float(*number) : f;
+        const Limit limit = ClampToHundred(candidate);
+        const bool refused = FocalPointOnObject(position, extent, candidate);
+        if (refused)
+            ShowInfiniteImageRefusal(QStringLiteral("die Brennweite weiter zu vergrößern"));
+        Settle(m, f, candidate, limit, refused, m.EditAtLimit1, m.EditAtLimit2);
+    });
 }
 
 } // namespace thinlens
