@@ -110,12 +110,20 @@ Limit ClampToHundred(float& value)
     return Limit::None;
 }
 
-void RaiseLimitFlag(Limit limit, bool& upperFlag, bool& lowerFlag)
+// Which entry flag reports the upper and which the lower limit.
+struct LimitFlags {
+    bool Model::*upper;
+    bool Model::*lower;
+};
+constexpr LimitFlags kUpperIsLimit1{&Model::EditAtLimit1, &Model::EditAtLimit2};
+constexpr LimitFlags kUpperIsLimit2{&Model::EditAtLimit2, &Model::EditAtLimit1};
+
+void RaiseLimitFlag(Model& m, Limit limit, LimitFlags flags)
 {
     if (limit == Limit::Upper)
-        upperFlag = true;
+        m.*flags.upper = true;
     if (limit == Limit::Lower)
-        lowerFlag = true;
+        m.*flags.lower = true;
 }
 
 // The object's stretch as it would be stored: the front focal point on it is refused with a
@@ -129,16 +137,24 @@ bool ObjectRefused(float position, float extent, float f)
     return FarEndRightOfLimit(position, extent);
 }
 
-// A geometric entry is clamped first and tested as it will be stored, so that a clamp can
-// never bring the object onto the focal point or the lens. A refusal keeps the old value.
-void Settle(Model& m, float& own, float candidate, Limit limit, bool refused, bool& upperFlag, bool& lowerFlag)
+// The course of the routines that may refuse: the number becomes a candidate for `own`, which
+// is clamped first and tested as it will be stored, so that a clamp can never bring the object
+// onto the focal point or too close to the lens. A refusal keeps the old value.
+void EnterChecked(TForm1& form, float& own, const QString& text, std::string_view keys,
+                  const std::function<double(double)>& stored, const std::function<bool(float)>& refused,
+                  LimitFlags flags)
 {
-    if (refused) {
-        m.EditRefused = true;
-        return;
-    }
-    own = candidate;
-    RaiseLimitFlag(limit, upperFlag, lowerFlag);
+    Model& m = form.model;
+    OnEnter(form, text, keys, [&](std::optional<double> number) {
+        float candidate = number ? float(stored(*number)) : own;
+        const Limit limit = ClampToHundred(candidate);
+        if (refused(candidate)) {
+            m.EditRefused = true;
+            return;
+        }
+        own = candidate;
+        RaiseLimitFlag(m, limit, flags);
+    });
 }
 
 } // namespace
@@ -295,7 +311,7 @@ void EditEnterSigned(TForm1& form, float& value, const QString& text)
             value = 0.5f;
             m.EditAtMin = true;
         }
-        RaiseLimitFlag(ClampToHundred(value), m.EditAtLimit1, m.EditAtLimit2);
+        RaiseLimitFlag(m, ClampToHundred(value), kUpperIsLimit1);
     });
 }
 
@@ -312,54 +328,40 @@ void EditEnterDistance(TForm1& form, float& value, const QString& text, std::uin
                 value = std::fabs(value);
             }
         }
-        RaiseLimitFlag(ClampToHundred(value), m.EditAtLimit2, m.EditAtLimit1);
+        RaiseLimitFlag(m, ClampToHundred(value), kUpperIsLimit2);
     });
 }
 
 void EditEnterObjectX(TForm1& form, float& position, float extent, const QString& text)
 {
-    Model& m = form.model;
-    OnEnter(form, text, kUnsignedKeys, [&](std::optional<double> number) {
-        float candidate = number ? float(-*number) : position;
-        const Limit limit = ClampToHundred(candidate);
-        Settle(m, position, candidate, limit, ObjectRefused(candidate, extent, m.Brennweite),
-               m.EditAtLimit2, m.EditAtLimit1);
-    });
+    const float f = form.model.Brennweite;
+    EnterChecked(form, position, text, kUnsignedKeys, [](double number) { return -number; },
+                 [&](float x) { return ObjectRefused(x, extent, f); }, kUpperIsLimit2);
 }
 
 void EditEnterNewtonX(TForm1& form, float& position, float extent, const QString& text)
 {
-    Model& m = form.model;
-    OnEnter(form, text, kSignedKeys, [&](std::optional<double> number) {
-        float candidate = number ? float(-*number - double(m.Brennweite)) : position;
-        const Limit limit = ClampToHundred(candidate);
-        Settle(m, position, candidate, limit, ObjectRefused(candidate, extent, m.Brennweite),
-               m.EditAtLimit1, m.EditAtLimit2);
-    });
+    const float f = form.model.Brennweite;
+    EnterChecked(form, position, text, kSignedKeys, [f](double number) { return -number - f; },
+                 [&](float x) { return ObjectRefused(x, extent, f); }, kUpperIsLimit1);
 }
 
 void EditEnterExtent(TForm1& form, float& extent, float position, const QString& text)
 {
-    Model& m = form.model;
-    OnEnter(form, text, kSignedKeys, [&](std::optional<double> number) {
-        float candidate = number ? float(-*number) : extent;
-        const Limit limit = ClampToHundred(candidate);
-        Settle(m, extent, candidate, limit, ObjectRefused(position, candidate, m.Brennweite),
-               m.EditAtLimit2, m.EditAtLimit1);
-    });
+    const float f = form.model.Brennweite;
+    EnterChecked(form, extent, text, kSignedKeys, [](double number) { return -number; },
+                 [&](float dx) { return ObjectRefused(position, dx, f); }, kUpperIsLimit2);
 }
 
 void EditEnterBrennweite(TForm1& form, float& f, float extent, float position, const QString& text)
 {
-    Model& m = form.model;
-    OnEnter(form, text, kSignedKeys, [&](std::optional<double> number) {
-        float candidate = number ? float(*number) : f;
-        const Limit limit = ClampToHundred(candidate);
-        const bool refused = FocalPointOnObject(position, extent, candidate);
-        if (refused)
-            ShowInfiniteImageRefusal(QStringLiteral("die Brennweite weiter zu vergrößern"));
-        Settle(m, f, candidate, limit, refused, m.EditAtLimit1, m.EditAtLimit2);
-    });
+    const auto onFlag = [&](float candidate) {
+        if (!FocalPointOnObject(position, extent, candidate))
+            return false;
+        ShowInfiniteImageRefusal(QStringLiteral("die Brennweite weiter zu vergrößern"));
+        return true;
+    };
+    EnterChecked(form, f, text, kSignedKeys, [](double number) { return number; }, onFlag, kUpperIsLimit1);
 }
 
 } // namespace thinlens
