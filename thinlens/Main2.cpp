@@ -52,6 +52,8 @@ TForm1::TForm1(QScreen* screen)
 void TForm1::bindEvents()
 {
     platform::menu::onClick(ui.Neu1, [this](QAction*) { Neu1Click(); });
+    platform::menu::onClick(ui.Gau1, [this](QAction*) { Gau1Click(); });
+    platform::menu::onClick(ui.Newton1, [this](QAction*) { Newton1Click(); });
     connect(ui.ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
     bindValueFields();
 }
@@ -190,6 +192,69 @@ void TForm1::Neu1Click()
         ui.PanelD->setVisible(true);
     N251Click(ui.N1001);
     ui.ScrollBar1->setValue(0);
+}
+
+// In both styles the bench is redrawn before the panels change.
+void TForm1::Gau1Click()
+{
+    const bool on = !platform::menu::isChecked(ui.Gau1);
+    platform::menu::setChecked(ui.Gau1, on);
+    EraseAll();
+    if (on) {
+        platform::menu::setChecked(ui.Newton1, false);
+        model.BemassungGauss = true;
+        model.BemassungNewton = false;
+        RedrawAll();
+        showNewtonGroup(false);
+        showGaussGroup(true);
+        ui.EditFX->setText(FieldText(ui.EditFX));
+    } else {
+        model.BemassungGauss = false;
+        RedrawAll();
+    }
+    showDimensioningCheck();
+}
+
+void TForm1::Newton1Click()
+{
+    const bool on = !platform::menu::isChecked(ui.Newton1);
+    platform::menu::setChecked(ui.Newton1, on);
+    EraseAll();
+    if (on) {
+        platform::menu::setChecked(ui.Gau1, false);
+        model.BemassungGauss = false;
+        model.BemassungNewton = true;
+        RedrawAll();
+        showNewtonGroup(true);
+        showGaussGroup(false);
+        ui.Editfx3->setText(FieldText(ui.Editfx3));
+    } else {
+        model.BemassungNewton = false;
+        RedrawAll();
+        showNewtonGroup(false);
+        showGaussGroup(true);
+        ui.EditFX->setText(FieldText(ui.EditFX));
+    }
+    showDimensioningCheck();
+}
+
+void TForm1::showNewtonGroup(bool visible)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui.Label34, ui.LabelPx3, ui.Label39, ui.LabelPx4, ui.Label32, ui.Editfx3, ui.SpinFX3, ui.Label37,
+             ui.LabelFx4, ui.Label8, ui.LabelDx3, ui.Label10, ui.LabelDx4})
+        w->setVisible(visible);
+}
+
+void TForm1::showGaussGroup(bool visible)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.Label42, ui.EditFX, ui.SpinFX, ui.Label44, ui.LabelFx2})
+        w->setVisible(visible);
+}
+
+void TForm1::showDimensioningCheck()
+{
+    platform::menu::setChecked(ui.Pfeile1->menuAction(), model.BemassungGauss || model.BemassungNewton);
 }
 
 void TForm1::BlendeErase()

@@ -41,6 +41,9 @@ public:
     void RedrawAll() override;
     void ScrollBar1Change();
     void Neu1Click();
+    // The dimensioning style: Gauss, Newton or none.
+    void Gau1Click();
+    void Newton1Click();
 
     // The value fields: Enter (and every typed key) in an edit field, and the two halves of
     // its spin button. The aperture-width buttons are the template's.
@@ -92,6 +95,10 @@ private:
 
     void bindEvents();
     void bindValueFields();
+    // The value labels and the flag's distance field of each dimensioning style.
+    void showNewtonGroup(bool visible);
+    void showGaussGroup(bool visible);
+    void showDimensioningCheck();
     void keyPress(platform::Edit* field, char& key, const std::function<void(const QString&)>& routine,
                   const FlagTexts& texts);
     void writeFlagText(QLineEdit* field, bool& flag, const QString& text);

@@ -1,0 +1,88 @@
+#include "ThinLensWindow.h"
+
+#include "platform/MenuItem.h"
+
+#include <QWidget>
+
+#include <vector>
+
+using platform::menu::isChecked;
+
+namespace {
+
+class DimensioningMenu : public ThinLensWindow {
+protected:
+    void SetUp() override { open(); }
+
+    std::vector<QWidget*> newtonGroup()
+    {
+        const Ui::TForm1& ui = form().ui;
+        return {ui.Label34, ui.LabelPx3, ui.Label39, ui.LabelPx4, ui.Label32, ui.Editfx3, ui.SpinFX3,
+                ui.Label37, ui.LabelFx4, ui.Label8,  ui.LabelDx3, ui.Label10, ui.LabelDx4};
+    }
+
+    std::vector<QWidget*> gaussGroup()
+    {
+        const Ui::TForm1& ui = form().ui;
+        return {ui.Label42, ui.EditFX, ui.SpinFX, ui.Label44, ui.LabelFx2};
+    }
+
+    // Whether every control of the group is shown (within its panel) or every one hidden.
+    static void expectGroup(const std::vector<QWidget*>& group, bool shown)
+    {
+        for (const QWidget* w : group)
+            EXPECT_EQ(!w->isHidden(), shown) << w->objectName().toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(DimensioningMenu, ThreeStylesWithTheirChecksAndPanelGroups)
+{
+    enum Style { Gauss, Newton, None };
+    struct Step {
+        const char* item;
+        Style after;
+    };
+    const Step steps[] = {
+        {"Gauß", None},   {"Newton", Newton}, {"Newton", None}, {"Gauß", Gauss},
+        {"Newton", Newton}, {"Gauß", Gauss},  {"Gauß", None},   {"Gauß", Gauss},
+    };
+    expectGroup(newtonGroup(), false);
+    expectGroup(gaussGroup(), true);
+    Style before = Gauss;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.item << " from style " << before);
+        QAction* item = QString::fromUtf8(step.item) == QStringLiteral("Gauß") ? form().ui.Gau1 : form().ui.Newton1;
+        item->trigger();
+        const thinlens::Model& m = form().model;
+        EXPECT_EQ(m.BemassungGauss, step.after == Gauss);
+        EXPECT_EQ(m.BemassungNewton, step.after == Newton);
+        EXPECT_EQ(isChecked(form().ui.Gau1), step.after == Gauss);
+        EXPECT_EQ(isChecked(form().ui.Newton1), step.after == Newton);
+        EXPECT_EQ(isChecked(form().ui.Pfeile1->menuAction()), step.after != None);
+        // Leaving a style for none keeps the flag's Gauss field.
+        expectGroup(newtonGroup(), step.after == Newton);
+        expectGroup(gaussGroup(), step.after != Newton);
+        before = step.after;
+    }
+}
+
+TEST_F(DimensioningMenu, SwitchingStylesWritesTheFlagsDistanceInTheNewStyle)
+{
+    chooseFlag();
+    change([](thinlens::Model& m) { m.Brennweite = 5; });
+    form().ui.Newton1->trigger();
+    EXPECT_EQ(form().ui.Editfx3->text(), QStringLiteral("3,00"));
+    form().ui.EditFX->setText(QStringLiteral("x"));
+    form().ui.Newton1->trigger();
+    EXPECT_EQ(form().ui.EditFX->text(), QStringLiteral("8,00"));
+}
+
+TEST_F(DimensioningMenu, StyleSurvivesNeu)
+{
+    form().ui.Newton1->trigger();
+    form().Neu1Click();
+    EXPECT_TRUE(form().model.BemassungNewton);
+    EXPECT_TRUE(isChecked(form().ui.Newton1));
+}
