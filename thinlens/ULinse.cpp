@@ -3,10 +3,16 @@
 #include "thinlens/Main2.h"
 #include "thinlens/UHilfen.h"
 
+#include "common/DimensionArrow.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
+#include "platform/Pixels.h"
 
+#include <QPointF>
+
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace thinlens {
 
@@ -17,6 +23,9 @@ constexpr long double kGelb = 0.6102L;
 constexpr long double kRot = 0.607L;
 constexpr long double kBlau = 0.6178L;
 
+// The triangle's left corner.
+constexpr double kDreieckLinks = -15;
+
 void setColours(platform::Canvas& canvas, platform::Color colour)
 {
     canvas.pen.color = colour;
@@ -24,11 +33,42 @@ void setColours(platform::Canvas& canvas, platform::Color colour)
     canvas.font.color = colour;
 }
 
-// The lens outline and the focal dots are drawn and erased with the same solid pen.
+// The lens outline, the focal dots and the dimensioning are drawn and erased with the same
+// solid pen.
 void setLensPen(platform::Canvas& canvas, platform::Color pen, platform::Color brush)
 {
     canvas.pen = {pen, 2, platform::PenStyle::Solid, platform::PenMode::Copy};
     canvas.brush = {brush, platform::BrushStyle::Solid};
+}
+
+int rounded(double v)
+{
+    return int(platform::roundHalfEven(v));
+}
+
+// A vertical line from row top to row bottom at column x.
+struct Guide {
+    int x;
+    int top;
+    int bottom;
+};
+
+void paintGuides(platform::Canvas& canvas, std::initializer_list<Guide> guides)
+{
+    for (const Guide& guide : guides) {
+        canvas.MoveTo(guide.x, guide.top);
+        canvas.LineTo(guide.x, guide.bottom);
+    }
+}
+
+// Thin guides in a dashed or dotted style; the pen goes back to 2 pixels solid afterwards.
+void paintThinGuides(platform::Canvas& canvas, platform::PenStyle style, std::initializer_list<Guide> guides)
+{
+    canvas.pen.width = 1;
+    canvas.pen.style = style;
+    paintGuides(canvas, guides);
+    canvas.pen.width = 2;
+    canvas.pen.style = platform::PenStyle::Solid;
 }
 
 } // namespace
@@ -53,9 +93,24 @@ platform::Canvas& Tlinse::bench()
     return form_.Image1()->canvas();
 }
 
+platform::Canvas& Tlinse::strip()
+{
+    return form_.Image2()->canvas();
+}
+
 int Tlinse::axisRow() const
 {
     return form_.Image1()->ClientHeight() / 2;
+}
+
+int Tlinse::sx(double x) const
+{
+    return ScreenX(form_, float(x));
+}
+
+int Tlinse::sy(double y) const
+{
+    return ScreenY(form_, float(y));
 }
 
 void Tlinse::Init(float x, float f)
@@ -126,10 +181,12 @@ void Tlinse::Draw(float x, float f)
 {
     Init(x, f);
     PaintOutline(f);
-    if (form_.model.LichtEinfarbig)
-        DrawBrennpunkte(FStrichPix, FPix, platform::clBlue);
-    else
+    if (!form_.model.LichtEinfarbig) {
         DrawFarbBrennpunkte();
+        return;
+    }
+    DrawBrennpunkte(FStrichPix, FPix, platform::clBlue);
+    drawBemassungOfObject();
 }
 
 void Tlinse::PaintBrennpunkte(int FStrich, int F)
@@ -199,9 +256,16 @@ void Tlinse::Erase()
     platform::Canvas& canvas = bench();
     setLensPen(canvas, platform::clWhite, platform::clWhite);
     canvas.font.color = platform::clWhite;
-    setColours(form_.Image2()->canvas(), platform::clWhite);
     PaintOutline(LinsenBrennweite);
     EraseBrennpunkte(FStrichPix, FPix);
+    // Every variant, whatever the style, light and object: the one drawn is among them.
+    setBemassungStyle(platform::clWhite, platform::clWhite);
+    PaintBemassung();
+    PaintBemassungF();
+    PaintDreieckBemassung();
+    PaintDreieckBemassungLabels();
+    PaintFahneBemassung();
+    PaintFahneBemassungLabels();
     canvas.pen.color = platform::clBlack;
     canvas.brush.color = platform::clSilver;
 }
@@ -217,6 +281,251 @@ void Tlinse::EraseBrennpunkte(int FStrich, int F)
         return;
     PaintBrennpunkte(ScreenX(form_, m.BrennweiteRot), ScreenX(form_, -m.BrennweiteRot));
     PaintBrennpunkte(ScreenX(form_, m.BrennweiteBlau), ScreenX(form_, -m.BrennweiteBlau));
+}
+
+// The flag's or the triangle's dimensioning in world units: the ends of the object's and of
+// the image's axial arrows, the edges that carry the height arrows, where the letters stand.
+struct Tlinse::BodyDimensions {
+    double objectFrom, objectTo;
+    double imageFrom, imageTo;
+    double height;              // of the body above its base at y = -2
+    double edge, imageEdge;     // x of the height arrows, before the offset to the side
+    bool right;                 // height arrows and letters on the right of the edges
+    double imageGuideTop;       // y where the image's dashed guide line starts
+    double letterX, imageLetterX;
+    double objectMiddle, imageMiddle; // x of the extent letters
+};
+
+void Tlinse::PaintDimensionArrow(int a, int y, int b)
+{
+    common::PaintDimensionArrow(strip(), std::min(a, b), y, std::max(a, b));
+}
+
+void Tlinse::PaintDimensionArrowH(int a, int y, int b)
+{
+    common::PaintDimensionArrow(bench(), std::min(a, b), y, std::max(a, b));
+}
+
+void Tlinse::PaintDimensionArrowV(int x, int a, int b)
+{
+    platform::Canvas& canvas = bench();
+    const double c = x;
+    const double t = std::min(a, b);
+    const double u = std::max(a, b);
+    const QPointF top[] = {{c, t}, {c + 3, t + 7}, {c - 3, t + 7}};
+    canvas.Polygon(top);
+    canvas.MoveTo(c, t);
+    canvas.LineTo(c, u);
+    const QPointF bottom[] = {{c, u}, {c + 3, u - 7}, {c - 3, u - 7}};
+    canvas.Polygon(bottom);
+}
+
+void Tlinse::PaintBemassung()
+{
+    const Model& m = form_.model;
+    const int H1 = form_.Image1()->ClientHeight();
+    const int H2 = form_.Image2()->ClientHeight();
+    const int g = sx(LinseX + m.GegWeite);
+    const int b = sx(LinseX + m.BildWeite);
+    paintGuides(bench(), {{LinsePix, sy(-7), H1}, {g, H1 / 2, H1}, {b, H1 / 2, H1}});
+    const int guideEnd = rounded(3.0 * H2 / 4);
+    paintGuides(strip(), {{LinsePix, 0, guideEnd}, {g, 0, guideEnd}, {b, 0, guideEnd}});
+    const int focalRow = rounded(2.0 * H2 / 7);
+    PaintDimensionArrow(FPix, focalRow, LinsePix);
+    PaintDimensionArrow(FStrichPix, focalRow, LinsePix);
+    const int middle = rounded(H2 / 2.0);
+    if (m.BemassungGauss) {
+        PaintDimensionArrow(g, middle, LinsePix);
+        PaintDimensionArrow(b, middle, LinsePix);
+    }
+    if (m.BemassungNewton) {
+        PaintDimensionArrow(g, middle, FPix);
+        PaintDimensionArrow(b, middle, FStrichPix);
+    }
+    PaintBemassungLabels();
+}
+
+void Tlinse::PaintBemassungLabels()
+{
+    const Model& m = form_.model;
+    platform::Canvas& canvas = strip();
+    canvas.brush.color = platform::clWhite;
+    const double f = LinsenBrennweite;
+    const double g = m.GegWeite;
+    const double b = m.BildWeite;
+    const int row = form_.Image2()->ClientHeight() / 2 + 2;
+    canvas.TextOut(sx(-f / 2) - 4, 2, QStringLiteral("f"));
+    canvas.TextOut(sx(f / 2) - 9, 2, QStringLiteral("f\u00B4"));
+    if (m.BemassungGauss) {
+        canvas.TextOut(sx(g / 2) - 4, row, QStringLiteral("g"));
+        canvas.TextOut(sx(b / 2) - 4, row, QStringLiteral("b"));
+    }
+    if (m.BemassungNewton) {
+        canvas.TextOut(sx((g - f) / 2) - 4, row, QStringLiteral("x"));
+        canvas.TextOut(sx((b + f) / 2) - 4, row, QStringLiteral("x\u00B4"));
+    }
+}
+
+void Tlinse::PaintBemassungF()
+{
+    const int H1 = form_.Image1()->ClientHeight();
+    const int guideEnd = rounded(3.0 * form_.Image2()->ClientHeight() / 7);
+    paintGuides(bench(), {{FStrichPix, H1 / 2, H1}, {FPix, H1 / 2, H1}});
+    paintGuides(strip(), {{FStrichPix, 0, guideEnd}, {FPix, 0, guideEnd}});
+}
+
+void Tlinse::DrawBemassung()
+{
+    TLicht::ComputeImage(form_.model, form_.model.Brennweite);
+    setBemassungStyle(platform::clBlack, platform::clBlack);
+    PaintBemassung();
+    setBemassungPen(platform::clBlue);
+    PaintBemassungF();
+}
+
+Tlinse::BodyDimensions Tlinse::fahneDimensions(const Model& m)
+{
+    const double g = m.GegWeite;
+    const double b = m.BildWeite;
+    const double b2 = m.BildWeite2;
+    return {.objectFrom = g + m.GegTiefe, .objectTo = g, .imageFrom = b2, .imageTo = b,
+            .height = m.FahneY, .edge = g, .imageEdge = b, .right = m.FahneDX < 0,
+            .imageGuideTop = -3.5, .letterX = m.FahneX, .imageLetterX = double(m.Massstab) * m.FahneX,
+            .objectMiddle = m.FahneDX / 2.0 + m.FahneX, .imageMiddle = (b2 + b) / 2};
+}
+
+Tlinse::BodyDimensions Tlinse::dreieckDimensions(const Model& m)
+{
+    const double V = m.Massstab;
+    const double V2 = m.Massstab2;
+    const double tip = kDreieckLinks + m.DreieckDX;
+    return {.objectFrom = kDreieckLinks, .objectTo = tip,
+            .imageFrom = LinseX + (kDreieckLinks - LinseX) * V2, .imageTo = LinseX + (tip - LinseX) * V,
+            .height = m.DreieckY, .edge = tip, .imageEdge = tip * V, .right = m.DreieckDX > 0,
+            .imageGuideTop = -2 * V, .letterX = tip, .imageLetterX = tip * V,
+            .objectMiddle = m.DreieckDX / 2.0 + kDreieckLinks, .imageMiddle = (V2 * kDreieckLinks + tip * V) / 2};
+}
+
+int Tlinse::imageExtentRow(bool up, int above, int below) const
+{
+    const Model& m = form_.model;
+    const float V = m.Massstab;
+    const float V2 = m.Massstab2;
+    return up ? sy(MaxF(-2 * V, -2 * V2)) - above : sy(MinF(-2 * V2, -2 * V)) + below;
+}
+
+void Tlinse::paintBodyArrows(const BodyDimensions& d)
+{
+    const double V = form_.model.Massstab;
+    const bool up = d.height > 0;
+    PaintDimensionArrowH(sx(d.objectFrom), up ? sy(-2.5) : sy(-1.5), sx(d.objectTo));
+    PaintDimensionArrowH(sx(d.imageFrom), imageExtentRow(up, 5, 5), sx(d.imageTo));
+    const int side = d.right ? 8 : -8;
+    PaintDimensionArrowV(sx(d.edge) + side, sy(d.height - 2), sy(-2));
+    PaintDimensionArrowV(sx(d.imageEdge) + side, sy((d.height - 2) * V), sy(-2 * V));
+    paintBodyGuides(d);
+}
+
+void Tlinse::paintBodyGuides(const BodyDimensions& d)
+{
+    const Model& m = form_.model;
+    const int H1 = form_.Image1()->ClientHeight();
+    const int g = sx(LinseX + m.GegWeite);
+    const int b = sx(LinseX + m.BildWeite);
+    paintThinGuides(bench(), platform::PenStyle::Dash, {{g, sy(-7), H1}, {b, sy(d.imageGuideTop), H1}});
+    const int guideEnd = 4 * form_.Image2()->ClientHeight() / 7;
+    paintThinGuides(strip(), platform::PenStyle::Dot, {{g, 0, guideEnd}, {b, 0, guideEnd}});
+}
+
+// Heights y and y´ beside the height arrows, extents Δx and Δx´ by the axial arrows: each Δ
+// is the Symbol font's "D", 10 pixels left of its letter.
+void Tlinse::paintBodyLabels(const BodyDimensions& d)
+{
+    const double V = form_.model.Massstab;
+    platform::Canvas& canvas = bench();
+    const int side = d.right ? 11 : -23;
+    canvas.TextOut(sx(d.letterX) + side, sy(d.height / 2 - 1.5), QStringLiteral("y"));
+    canvas.TextOut(sx(d.imageLetterX) + side, sy((d.height - 4) * V / 2) - 7, QStringLiteral("y\u00B4"));
+    const bool up = d.height > 0;
+    const int objectRow = up ? sy(-2.7) : sy(-0.5);
+    const int imageRow = imageExtentRow(up, 24, 9);
+    const int objectColumn = sx(d.objectMiddle);
+    const int imageColumn = sx(d.imageMiddle);
+    canvas.font.name = QStringLiteral("Symbol");
+    canvas.TextOut(objectColumn - 10, objectRow, QStringLiteral("D"));
+    canvas.TextOut(imageColumn - 10, imageRow, QStringLiteral("D"));
+    canvas.font.name = QStringLiteral("Arial");
+    canvas.TextOut(objectColumn, objectRow, QStringLiteral("x"));
+    canvas.TextOut(imageColumn, imageRow, QStringLiteral("x\u00B4"));
+}
+
+void Tlinse::drawBodyBemassung(void (Tlinse::*arrows)(), void (Tlinse::*labels)())
+{
+    TLicht::ComputeImage(form_.model, form_.model.Brennweite);
+    setBemassungStyle(platform::clBlack, platform::clBlack);
+    (this->*arrows)();
+    bench().brush.color = platform::clWhite;
+    strip().brush.color = platform::clWhite;
+    (this->*labels)();
+    setBemassungPen(platform::clBlue);
+    PaintBemassungF();
+}
+
+void Tlinse::PaintFahneBemassung()
+{
+    paintBodyArrows(fahneDimensions(form_.model));
+}
+
+void Tlinse::PaintFahneBemassungLabels()
+{
+    paintBodyLabels(fahneDimensions(form_.model));
+}
+
+void Tlinse::DrawFahneBemassung()
+{
+    drawBodyBemassung(&Tlinse::PaintFahneBemassung, &Tlinse::PaintFahneBemassungLabels);
+}
+
+void Tlinse::PaintDreieckBemassung()
+{
+    paintBodyArrows(dreieckDimensions(form_.model));
+}
+
+void Tlinse::PaintDreieckBemassungLabels()
+{
+    paintBodyLabels(dreieckDimensions(form_.model));
+}
+
+void Tlinse::DrawDreieckBemassung()
+{
+    drawBodyBemassung(&Tlinse::PaintDreieckBemassung, &Tlinse::PaintDreieckBemassungLabels);
+}
+
+void Tlinse::drawBemassungOfObject()
+{
+    const Model& m = form_.model;
+    if (!m.BemassungGauss && !m.BemassungNewton)
+        return;
+    DrawBemassung();
+    if (m.ObjDreieck)
+        DrawDreieckBemassung();
+    if (m.ObjFahne)
+        DrawFahneBemassung();
+}
+
+// The letters use the axis font on both canvases, in drawing and erasing alike.
+void Tlinse::setBemassungStyle(platform::Color pen, platform::Color brush)
+{
+    for (platform::Canvas* canvas : {&bench(), &strip()}) {
+        setLensPen(*canvas, pen, brush);
+        setAxisFont(*canvas, pen);
+    }
+}
+
+void Tlinse::setBemassungPen(platform::Color pen)
+{
+    bench().pen.color = pen;
+    strip().pen.color = pen;
 }
 
 } // namespace thinlens

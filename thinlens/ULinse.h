@@ -9,14 +9,16 @@ class Canvas;
 namespace thinlens {
 
 class TForm1;
+struct Model;
 
 // The focal lengths of red and blue light for a lens whose yellow focal length is f, from the
 // glass's index excess for the three colours.
 float BrennweiteRotOf(float f);
 float BrennweiteBlauOf(float f);
 
-// The thin lens at x = 0 with its focal points: drawn at every redraw and erased with the
-// values of its last drawing, which its fields keep.
+// The thin lens at x = 0 with its focal points and, in monochrome light, the dimensioning of
+// the imaging: drawn at every redraw and erased with the values of its last drawing, which
+// its fields and the model's image variables keep.
 class Tlinse {
 public:
     explicit Tlinse(TForm1& form);
@@ -39,11 +41,54 @@ public:
     void ShowFarbWerte();
     void EraseBrennpunkte(int FStrich, int F);
 
+    // Dimensioning. The Paint routines draw with the pen, brush and font their caller set on
+    // the bench (Image1) and the strip (Image2); the Draw routines recompute the image and set
+    // the colours. Double arrows: between columns a and b at row y on the strip or the bench,
+    // and between rows a and b at column x on the bench, whichever end comes first.
+    void PaintDimensionArrow(int a, int y, int b);
+    void PaintDimensionArrowH(int a, int y, int b);
+    void PaintDimensionArrowV(int x, int a, int b);
+    // Guide lines from lens, object and image; the arrows of f and f´ and of g and b (Gauss)
+    // or x and x´ (Newton) in the strip; then their letters.
+    void PaintBemassung();
+    void PaintBemassungLabels();
+    // Guide lines from F and F´.
+    void PaintBemassungF();
+    void DrawBemassung();
+    // The flag's and the triangle's axial extents and heights and those of their images, with
+    // their letters, on the bench; dashed and dotted guide lines from object and image.
+    void PaintFahneBemassung();
+    void PaintFahneBemassungLabels();
+    void DrawFahneBemassung();
+    void PaintDreieckBemassung();
+    void PaintDreieckBemassungLabels();
+    void DrawDreieckBemassung();
+
 private:
+    struct BodyDimensions;
+
     platform::Canvas& bench();
+    platform::Canvas& strip();
     int axisRow() const;
+    int sx(double x) const;
+    int sy(double y) const;
     // Fills both halves of the outline up to the pen colour, then draws the centre line.
     void fillAndCentreLine(int xL);
+    // The dimensioning of the object in force, if a style is on.
+    void drawBemassungOfObject();
+    // Pen (2 pixels, solid), brush and letters on both canvases; the letters in the pen colour.
+    void setBemassungStyle(platform::Color pen, platform::Color brush);
+    void setBemassungPen(platform::Color pen);
+    // The seven steps that draw the flag's or the triangle's dimensioning.
+    void drawBodyBemassung(void (Tlinse::*arrows)(), void (Tlinse::*labels)());
+    static BodyDimensions fahneDimensions(const Model& m);
+    static BodyDimensions dreieckDimensions(const Model& m);
+    void paintBodyArrows(const BodyDimensions& d);
+    void paintBodyGuides(const BodyDimensions& d);
+    void paintBodyLabels(const BodyDimensions& d);
+    // The row of the image's axial arrow or letters: `above` pixels over the higher end of the
+    // image's base while the body stands up from its base, else `below` pixels under the lower.
+    int imageExtentRow(bool up, int above, int below) const;
 
     TForm1& form_;
 };
