@@ -61,6 +61,11 @@ std::vector<std::string> lines(const std::vector<Stroke>& strokes, const std::fu
     return result;
 }
 
+bool contains(const std::vector<std::string>& v, const std::string& s)
+{
+    return std::find(v.begin(), v.end(), s) != v.end();
+}
+
 std::vector<std::string> sorted(std::vector<std::string> v)
 {
     std::sort(v.begin(), v.end());
@@ -239,15 +244,12 @@ TEST_F(Dimensioning, RowsRoundHalvesToEvenOnAnOddStrip)
     const auto at = [](int x, int y) { return std::to_string(x) + "," + std::to_string(y); };
     const std::vector<std::string> black = lines(stripStrokes(), solidIn(clBlack));
     const std::vector<std::string> blue = lines(stripStrokes(), solidIn(clBlue));
-    const auto has = [](const std::vector<std::string>& v, const std::string& s) {
-        return std::find(v.begin(), v.end(), s) != v.end();
-    };
-    EXPECT_TRUE(has(black, at(g, 74) + "-" + at(lens.LinsePix, 74)));
-    EXPECT_TRUE(has(black, at(lens.FPix, 43) + "-" + at(lens.LinsePix, 43)));
-    EXPECT_TRUE(has(black, at(g, 0) + "-" + at(g, 112)));
-    EXPECT_TRUE(has(blue, at(lens.FPix, 0) + "-" + at(lens.FPix, 64)));
-    const std::vector<std::string> letters = texts(stripOps());
-    EXPECT_TRUE(has(letters, "g " + at(thinlens::ScreenX(form(), form().model.GegWeite / 2) - 4, 76)));
+    EXPECT_TRUE(contains(black, at(g, 74) + "-" + at(lens.LinsePix, 74)));
+    EXPECT_TRUE(contains(black, at(lens.FPix, 43) + "-" + at(lens.LinsePix, 43)));
+    EXPECT_TRUE(contains(black, at(g, 0) + "-" + at(g, 112)));
+    EXPECT_TRUE(contains(blue, at(lens.FPix, 0) + "-" + at(lens.FPix, 64)));
+    const int gLetter = thinlens::ScreenX(form(), form().model.GegWeite / 2) - 4;
+    EXPECT_TRUE(contains(texts(stripOps()), "g " + at(gLetter, 76)));
 }
 
 TEST_F(Dimensioning, NothingIsDrawnInThreeColourLightOrWithBothStylesOff)
@@ -305,7 +307,7 @@ TEST_F(Dimensioning, FlagArrowsLettersAndGuidesAtTheStartValues)
     recordRedraw();
     const std::vector<Stroke> strokes = strokesOf(benchOps());
     const std::vector<std::string> black = lines(strokes, solidIn(clBlack));
-    const auto has = [&black](const std::string& s) { return std::find(black.begin(), black.end(), s) != black.end(); };
+    const auto has = [&black](const std::string& s) { return contains(black, s); };
     EXPECT_TRUE(has("160,242-240,242")) << "object's extent at sy(-2,5) = 242,5 → 242";
     EXPECT_TRUE(has("571,124-667,124")) << "image's extent 5 above sy(-2V) = 129";
     EXPECT_TRUE(has("248,175-248,233")) << "object's height 8 right of the near end, sy(1) to sy(-2)";
@@ -374,7 +376,7 @@ TEST_F(Dimensioning, FlagMarksMoveWithItsDirectionAndSide)
         const std::string heightArrow = std::to_string(column) + "," + std::to_string(std::min(base, tip)) + "-"
             + std::to_string(column) + "," + std::to_string(std::max(base, tip));
         const std::vector<std::string> black = lines(strokesOf(benchOps()), solidIn(clBlack));
-        EXPECT_NE(std::find(black.begin(), black.end(), heightArrow), black.end()) << heightArrow;
+        EXPECT_TRUE(contains(black, heightArrow)) << heightArrow;
 
         int extentRow = -1;
         for (const Stroke& s : strokesOf(benchOps()))
