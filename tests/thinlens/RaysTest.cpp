@@ -48,14 +48,13 @@ std::ostream& operator<<(std::ostream& os, const Segment& s)
               << " width " << s.width;
 }
 
-// The lines of the MoveTo and LineTo calls from `first` on. A line with a NaN or infinite end
-// draws nothing, so it is left out.
-std::vector<Segment> segmentsOf(const std::vector<CanvasOp>& ops, std::size_t first)
+// The lines of the MoveTo and LineTo calls. A line with a NaN or infinite end draws nothing,
+// so it is left out.
+std::vector<Segment> segmentsOf(const std::vector<CanvasOp>& ops)
 {
     std::vector<Segment> segments;
     QPointF pen;
-    for (std::size_t i = first; i < ops.size(); ++i) {
-        const CanvasOp& op = ops[i];
+    for (const CanvasOp& op : ops) {
         if (op.kind != CanvasOp::Kind::MoveTo && op.kind != CanvasOp::Kind::LineTo)
             continue;
         const QPointF to = op.points.at(0);
@@ -213,11 +212,10 @@ protected:
 
     std::vector<Segment> recordedLines(const std::function<void()>& action)
     {
-        const std::size_t first = recorded().size();
         recordBench();
         action();
         form().ui.Image1->canvas().setRecorder(nullptr);
-        return segmentsOf(recorded(), first);
+        return segmentsOf(recorded());
     }
 
     void apply(const RayCase& c)

@@ -16,16 +16,19 @@ void ThinLensWindow::change(const std::function<void(thinlens::Model&)>& edit)
     form_->RedrawAll();
 }
 
-void ThinLensWindow::leaveArrow()
+void ThinLensWindow::leaveObject()
 {
     form_->EraseAll();
     form_->Pfeil.reset();
-    form_->model.ObjPfeil = false;
+    form_->Fahne.reset();
+    form_->Dreieck.reset();
+    thinlens::Model& m = form_->model;
+    m.ObjPfeil = m.ObjFahne = m.ObjDreieck = false;
 }
 
 void ThinLensWindow::chooseFlag()
 {
-    leaveArrow();
+    leaveObject();
     form_->model.ObjFahne = true;
     form_->Fahne = std::make_unique<thinlens::TFahne>(*form_);
     form_->RedrawAll();
@@ -33,7 +36,7 @@ void ThinLensWindow::chooseFlag()
 
 void ThinLensWindow::chooseTriangle()
 {
-    leaveArrow();
+    leaveObject();
     form_->model.ObjDreieck = true;
     form_->Dreieck = std::make_unique<thinlens::TDreieck>(*form_);
     form_->RedrawAll();

@@ -24,15 +24,19 @@ protected:
     void chooseFlag();
     // The triangle in place of the arrow, which the program carries but never offers.
     void chooseTriangle();
-    // Records what the next actions draw on the bench.
-    void recordBench() { form_->ui.Image1->canvas().setRecorder(&ops_); }
+    // Records what the next actions draw on the bench, from here on.
+    void recordBench()
+    {
+        ops_.clear();
+        form_->ui.Image1->canvas().setRecorder(&ops_);
+    }
     const std::vector<platform::CanvasOp>& recorded() const { return ops_; }
     // The recorded tick labels, in order: the texts written on the row below the axis.
     QStringList recordedTickLabels() const;
 
 private:
-    // Erases everything and frees the arrow, as a change of the object kind does.
-    void leaveArrow();
+    // Erases everything and frees the object in force, as a change of the object kind does.
+    void leaveObject();
 
     std::unique_ptr<thinlens::TForm1> form_;
     std::vector<platform::CanvasOp> ops_;
