@@ -4,6 +4,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -41,11 +42,14 @@ void scaleFont(QWidget* widget, Ratio ratio)
     widget->setFont(font);
 }
 
+// A window's position is scaled from the top-left corner of its screen, so that a window on a
+// screen right of or below the first one stays on it.
 void scaleGeometry(QWidget* widget, Ratio ratio)
 {
-    const QRect r = widget->geometry();
-    widget->setGeometry(scaled(r.x(), ratio.x), scaled(r.y(), ratio.y), scaled(r.width(), ratio.x),
-                        scaled(r.height(), ratio.y));
+    const QPoint origin = widget->isWindow() && widget->screen() ? widget->screen()->geometry().topLeft() : QPoint();
+    const QRect r = widget->geometry().translated(-origin);
+    widget->setGeometry(origin.x() + scaled(r.x(), ratio.x), origin.y() + scaled(r.y(), ratio.y),
+                        scaled(r.width(), ratio.x), scaled(r.height(), ratio.y));
 }
 
 // Children before their parent: a parent's inherited font is still the design one when a

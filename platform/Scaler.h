@@ -7,7 +7,8 @@ class QWidget;
 namespace platform {
 
 // Scales a form laid out at its design screen size to the screen it is made on, once, when it
-// is made: the form's own position and size and those of every control in it, by
+// is made: the form's own position (from its screen's top-left corner) and size and those of
+// every control in it, by
 // screen.width / design.width in x and screen.height / design.height in y, each rounded.
 // Fonts follow the y ratio: every font a control sets itself gets its pixel size scaled (from
 // points at 96 dots per inch where it was given in points); controls that inherit their

@@ -92,3 +92,17 @@ TEST(ScalerMainWindowTest, ScalesInsideTheCentralWidgetAndLeavesTheMenusAlone)
     EXPECT_EQ(menu->font().pixelSize(), 11);
     EXPECT_LT(window.menuBar()->height(), 50);
 }
+
+TEST(ScalerScreenTest, WindowOnASecondScreenStaysOnIt)
+{
+    QScreen* xga = testing_support::screenNamed("xga");
+    const QPoint origin = xga->geometry().topLeft();
+    ASSERT_GT(origin.x(), 0);
+    QWidget window;
+    window.setScreen(xga);
+    window.setGeometry(QRect(origin + QPoint(10, 20), QSize(400, 300)));
+
+    platform::scaleForm(&window, design, xga->geometry().size());
+
+    EXPECT_EQ(window.geometry(), QRect(origin + QPoint(13, 26), QSize(512, 384)));
+}

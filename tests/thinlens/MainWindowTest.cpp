@@ -20,6 +20,8 @@ TEST_P(MainWindowTest, OpensMaximisedWithBenchAndStripLaidOutFromTheClientHeight
     EXPECT_EQ(form().windowTitle(), QStringLiteral("Lumarin  (Zodid Iruvez)"));
     EXPECT_FALSE(form().windowIcon().isNull());
     EXPECT_TRUE(form().IsMaximized());
+    EXPECT_EQ(form().screen(), testing_support::screenNamed(GetParam()));
+    EXPECT_EQ(form().Width(), testing_support::screenNamed(GetParam())->geometry().width());
     EXPECT_TRUE(form().model.MainPainted);
     const int ch = form().ClientHeight();
     const common::BenchLayout layout = common::benchLayout(ch, form().Width());
