@@ -53,6 +53,16 @@ std::vector<QPointF> borderPath(const PixelBox& box)
     return {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
 }
 
+// The polygon moved to where an outline of that width runs through its points.
+std::vector<QPointF> centredOn(std::span<const QPointF> points, int width)
+{
+    const double centre = strokeCentre(width);
+    std::vector<QPointF> moved(points.begin(), points.end());
+    for (QPointF& p : moved)
+        p += QPointF(centre, centre);
+    return moved;
+}
+
 } // namespace
 
 void Font::setSize(int points)
@@ -130,7 +140,7 @@ void Canvas::Polygon(std::span<const QPointF> points)
     Spans inside = pixels();
     strokePath(points, true, pen, outline, gaps);
     if (brush.style != BrushStyle::Clear)
-        fillEvenOdd(clipPolygon(points, reach(image_, pen)), inside);
+        fillEvenOdd(clipPolygon(centredOn(points, outlineWidth(pen)), reach(image_, pen)), inside);
     draw(outline, gaps, inside);
 }
 

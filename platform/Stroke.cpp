@@ -190,7 +190,7 @@ void wideSegment(QPointF a, QPointF b, int width, Spans& painted)
 {
     if (a == b)
         return;
-    const double centre = width % 2 ? 0.5 : 0.0;
+    const double centre = strokeCentre(width);
     a += QPointF(centre, centre);
     b += QPointF(centre, centre);
     if (clipSegment(a, b, grownImageRect(painted.clip().size(), kClipMargin + width)))
@@ -213,6 +213,11 @@ int outlineWidth(const Pen& pen)
     if (pen.style == PenStyle::Clear)
         return 0;
     return isDashed(pen) ? 1 : std::max(pen.width, 1);
+}
+
+double strokeCentre(int width)
+{
+    return width % 2 ? 0.5 : 0.0;
 }
 
 bool isDashed(const Pen& pen)

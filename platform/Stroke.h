@@ -13,6 +13,10 @@ namespace platform {
 // width, otherwise its width (0 drawing like 1).
 int outlineWidth(const Pen& pen);
 bool isDashed(const Pen& pen);
+// Where a point's stroke is centred, from the point: an odd-width outline runs through the
+// pixel centre (x + 0.5, y + 0.5), an even-width one between pixels. A figure's fill is
+// shifted the same way, so that fill and outline meet on slanted edges too.
+double strokeCentre(int width);
 
 // Strokes the path with the pen, closed back to its first point if asked. Width 1 and dashed
 // pens follow Bresenham from point to point, each segment without its last pixel; the dash

@@ -150,6 +150,31 @@ TEST(CanvasFigureTest, PolygonDrawsEachPixelOnce)
     EXPECT_EQ(f.count(clYellow), f.countNotWhite());
 }
 
+// Fill and outline meet on slanted edges: on every row a convex polygon is one unbroken run of
+// outline and fill, whatever the pen's width.
+TEST(CanvasFigureTest, ConvexPolygonLeavesNoGapBetweenFillAndOutline)
+{
+    const std::vector<std::vector<QPointF>> triangles{
+        {{60, 12}, {53, 9}, {53, 15}}, {{10, 40}, {40, 5}, {55, 44}}, {{5, 5}, {58, 20}, {12, 43}}};
+    for (const std::vector<QPointF>& triangle : triangles) {
+        for (const int width : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << "pen width " << width << ", first vertex " << triangle[0].x());
+            CanvasFixture f;
+            useRedPenBlueBrush(f.canvas, width);
+            f.canvas.Polygon(triangle);
+            for (int y = 0; y < f.image.height(); ++y) {
+                int first = -1;
+                int last = -1;
+                for (int x = 0; x < f.image.width(); ++x)
+                    if (f.at(x, y) != clWhite)
+                        last = (first < 0 ? first = x : x);
+                for (int x = first; first >= 0 && x <= last; ++x)
+                    ASSERT_NE(f.at(x, y), clWhite) << "gap at (" << x << ", " << y << ")";
+            }
+        }
+    }
+}
+
 TEST(CanvasFigureTest, PolygonWithAFarVertexFillsItsVisiblePart)
 {
     CanvasFixture f;
