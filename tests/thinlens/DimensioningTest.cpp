@@ -1,6 +1,7 @@
 #include "ThinLensWindow.h"
 
 #include "support/PixelProbe.h"
+#include "support/RecordedLines.h"
 #include "thinlens/UHilfen.h"
 
 #include <QImage>
@@ -32,15 +33,8 @@ struct Stroke {
 std::vector<Stroke> strokesOf(const std::vector<CanvasOp>& ops)
 {
     std::vector<Stroke> strokes;
-    QPoint pos;
-    for (const CanvasOp& op : ops) {
-        if (op.kind != CanvasOp::Kind::MoveTo && op.kind != CanvasOp::Kind::LineTo)
-            continue;
-        const QPoint to = op.points.at(0).toPoint();
-        if (op.kind == CanvasOp::Kind::LineTo)
-            strokes.push_back({pos, to, op.pen});
-        pos = to;
-    }
+    for (const testing_support::RecordedLine& line : testing_support::linesOf(ops))
+        strokes.push_back({line.from.toPoint(), line.to.toPoint(), line.pen});
     return strokes;
 }
 

@@ -1,6 +1,7 @@
 #include "ThinLensWindow.h"
 
 #include "support/PixelProbe.h"
+#include "support/RecordedLines.h"
 #include "thinlens/UHilfen.h"
 
 #include <QLabel>
@@ -48,21 +49,11 @@ std::ostream& operator<<(std::ostream& os, const Segment& s)
               << " width " << s.width;
 }
 
-// The lines of the MoveTo and LineTo calls. A line with a NaN or infinite end draws nothing,
-// so it is left out.
 std::vector<Segment> segmentsOf(const std::vector<CanvasOp>& ops)
 {
     std::vector<Segment> segments;
-    QPointF pen;
-    for (const CanvasOp& op : ops) {
-        if (op.kind != CanvasOp::Kind::MoveTo && op.kind != CanvasOp::Kind::LineTo)
-            continue;
-        const QPointF to = op.points.at(0);
-        const bool finite = std::isfinite(pen.x()) && std::isfinite(pen.y()) && std::isfinite(to.x()) && std::isfinite(to.y());
-        if (op.kind == CanvasOp::Kind::LineTo && finite)
-            segments.push_back({pen, to, op.pen.color, op.pen.style, op.pen.width});
-        pen = to;
-    }
+    for (const testing_support::RecordedLine& line : testing_support::linesOf(ops))
+        segments.push_back({line.from, line.to, line.pen.color, line.pen.style, line.pen.width});
     return segments;
 }
 
