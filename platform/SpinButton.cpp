@@ -1,5 +1,6 @@
 #include "platform/SpinButton.h"
 
+#include <QApplication>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -23,8 +24,20 @@ SpinButton::SpinButton(QWidget* parent)
     layout->addWidget(up_);
     layout->addWidget(down_);
     // An auto-repeating button signals "pressed" on the press and again at every repeat.
-    connect(up_, &QAbstractButton::pressed, this, &SpinButton::upClick);
-    connect(down_, &QAbstractButton::pressed, this, &SpinButton::downClick);
+    connect(up_, &QAbstractButton::pressed, this, [this] { repeatUnlessBlocked(up_, &SpinButton::upClick); });
+    connect(down_, &QAbstractButton::pressed, this, [this] { repeatUnlessBlocked(down_, &SpinButton::downClick); });
+}
+
+// A click may open a modal box, whose event loop goes on running the repeat timer while the
+// release goes to the box: the half is let go instead, so one press gives one box.
+void SpinButton::repeatUnlessBlocked(QToolButton* half, void (SpinButton::*click)())
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != window()) {
+        half->setDown(false);
+        return;
+    }
+    emit(this->*click)();
 }
 
 QAbstractButton* SpinButton::upButton() const

@@ -9,7 +9,7 @@ namespace platform {
 
 // The up/down stepper pair: an up half above a down half, filling the widget. Pressing a
 // half signals at once; held down it signals again after 400 ms and then every 100 ms until
-// it is released.
+// it is released, or until a modal window (a message box its click opened) blocks it.
 class SpinButton : public QWidget {
     Q_OBJECT
 
@@ -25,6 +25,7 @@ signals:
 
 private:
     QToolButton* makeHalf(Qt::ArrowType arrow);
+    void repeatUnlessBlocked(QToolButton* half, void (SpinButton::*click)());
 
     QToolButton* up_;
     QToolButton* down_;

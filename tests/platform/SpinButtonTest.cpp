@@ -3,9 +3,11 @@
 #include "support/TestScreens.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -76,4 +78,23 @@ TEST_F(SpinButtonTest, HeldHalfRepeatsAfterTheDelayUntilReleased)
     EXPECT_LE(released, expected);
     EXPECT_EQ(downs.count(), released); // nothing more once released
     EXPECT_EQ(ups.count(), 0);
+}
+
+TEST_F(SpinButtonTest, HeldHalfWhoseClickOpensAModalBoxStopsRepeating)
+{
+    bool boxOpen = false;
+    QObject::connect(&spin, &platform::SpinButton::upClick, [&boxOpen] {
+        if (boxOpen)
+            return;
+        boxOpen = true;
+        QDialog box;
+        QTimer::singleShot(700, &box, &QDialog::accept);
+        box.exec();
+        boxOpen = false;
+    });
+    QTest::mousePress(spin.upButton(), Qt::LeftButton);
+    QTest::qWait(300);
+    QTest::mouseRelease(spin.upButton(), Qt::LeftButton);
+    EXPECT_EQ(ups.count(), 1);
+    EXPECT_FALSE(spin.upButton()->isDown());
 }
