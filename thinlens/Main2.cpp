@@ -25,6 +25,23 @@ float snapped(float value, float band = 0.1f)
     return std::fabs(value) < band ? 0.0f : value;
 }
 
+// The height fields step within -100 … 100 and snap to 0.
+void heightDown(float& y)
+{
+    y = snapped(std::max(y - 0.5f, -100.0f));
+}
+
+void heightUp(float& y)
+{
+    y = snapped(std::min(y + 0.5f, 100.0f));
+}
+
+// The limit texts of the signed fields, of the distances left of the lens, and of the flag's
+// fields, which refuse instead of raising a small value.
+const TForm1::FlagTexts kSignedTexts{QStringLiteral("0,5"), QStringLiteral("100"), QStringLiteral("-100")};
+const TForm1::FlagTexts kDistanceTexts{QStringLiteral("1,0"), QStringLiteral("100"), QStringLiteral("-100")};
+const TForm1::FlagTexts kFlagTexts{{}, QStringLiteral("100"), QStringLiteral("-100")};
+
 } // namespace
 
 TForm1::TForm1(QScreen* screen)
@@ -352,10 +369,10 @@ void TForm1::EditBrennweiteKeyPress(char& Key)
     if (model.ObjFahne)
         keyPress(ui.EditBrennweite, Key, [this](const QString& text) {
             EditEnterBrennweite(*this, model.Brennweite, model.FahneDX, model.FahneX, text);
-        }, {{}, QStringLiteral("100"), QStringLiteral("-100")});
+        }, kFlagTexts);
     else
         keyPress(ui.EditBrennweite, Key, [this](const QString& text) { EditEnterSigned(*this, model.Brennweite, text); },
-                 {QStringLiteral("0,5"), QStringLiteral("100"), QStringLiteral("-100")});
+                 kSignedTexts);
 }
 
 void TForm1::SpinBrennweiteDownClick()
@@ -386,7 +403,7 @@ void TForm1::SpinBrennweiteUpClick()
 void TForm1::EditPXKeyPress(char& Key)
 {
     keyPress(ui.EditPX, Key, [this](const QString& text) { EditEnterDistance(*this, model.PfeilX, text, 1); },
-             {QStringLiteral("1,0"), QStringLiteral("100"), QStringLiteral("-100")});
+             kDistanceTexts);
 }
 
 void TForm1::SpinButtonPXDownClick()
@@ -403,24 +420,24 @@ void TForm1::SpinButtonPXUpClick()
 void TForm1::EditPYKeyPress(char& Key)
 {
     keyPress(ui.EditPY, Key, [this](const QString& text) { EditEnterSigned(*this, model.PfeilY, text); },
-             {QStringLiteral("0,5"), QStringLiteral("100"), QStringLiteral("-100")});
+             kSignedTexts);
 }
 
 void TForm1::SpinButtonPYDownClick()
 {
-    spinClick(model.PfeilY, ui.EditPY, [](float& y) { y = snapped(std::max(y - 0.5f, -100.0f)); });
+    spinClick(model.PfeilY, ui.EditPY, heightDown);
 }
 
 void TForm1::SpinButtonPYUpClick()
 {
-    spinClick(model.PfeilY, ui.EditPY, [](float& y) { y = snapped(std::min(y + 0.5f, 100.0f)); });
+    spinClick(model.PfeilY, ui.EditPY, heightUp);
 }
 
 void TForm1::editFX1KeyPress(char& Key)
 {
     keyPress(ui.editFX1, Key, [this](const QString& text) {
         EditEnterExtent(*this, model.FahneDX, model.FahneX, text);
-    }, {{}, QStringLiteral("100"), QStringLiteral("-100")});
+    }, kFlagTexts);
 }
 
 void TForm1::SpinFX1DownClick()
@@ -438,24 +455,24 @@ void TForm1::SpinFX1UpClick()
 void TForm1::EditFYKeyPress(char& Key)
 {
     keyPress(ui.EditFY, Key, [this](const QString& text) { EditEnterSigned(*this, model.FahneY, text); },
-             {QStringLiteral("0,5"), QStringLiteral("100"), QStringLiteral("-100")});
+             kSignedTexts);
 }
 
 void TForm1::SpinFYDownClick()
 {
-    spinClick(model.FahneY, ui.EditFY, [](float& y) { y = snapped(std::max(y - 0.5f, -100.0f)); });
+    spinClick(model.FahneY, ui.EditFY, heightDown);
 }
 
 void TForm1::SpinFYUpClick()
 {
-    spinClick(model.FahneY, ui.EditFY, [](float& y) { y = snapped(std::min(y + 0.5f, 100.0f)); });
+    spinClick(model.FahneY, ui.EditFY, heightUp);
 }
 
 void TForm1::EditFXKeyPress(char& Key)
 {
     keyPress(ui.EditFX, Key, [this](const QString& text) {
         EditEnterObjectX(*this, model.FahneX, model.FahneDX, text);
-    }, {{}, QStringLiteral("100"), QStringLiteral("-100")});
+    }, kFlagTexts);
 }
 
 void TForm1::SpinFXDownClick()
@@ -495,7 +512,7 @@ void TForm1::SpinFX3UpClick()
 void TForm1::EditBlendeXKeyPress(char& Key)
 {
     keyPress(ui.EditBlendeX, Key, [this](const QString& text) { EditEnterDistance(*this, model.BlendeX, text, 1); },
-             {QStringLiteral("1,0"), QStringLiteral("100"), QStringLiteral("-100")});
+             kDistanceTexts);
 }
 
 // The aperture steps through the lens: from -1 the lower half puts it at +1, behind the lens.

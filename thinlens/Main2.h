@@ -80,11 +80,6 @@ public:
     // The value a field shows, in the field's format.
     QString FieldText(const QLineEdit* field) const;
 
-protected:
-    void BlendeErase() override;
-    void BlendeDraw() override;
-
-private:
     // What a field writes for each limit flag its entry routine raised; an empty text writes
     // the value. A refusal always writes the value that was put back.
     struct FlagTexts {
@@ -93,6 +88,11 @@ private:
         QString atLimit2;
     };
 
+protected:
+    void BlendeErase() override;
+    void BlendeDraw() override;
+
+private:
     void bindEvents();
     void bindValueFields();
     // The value labels and the flag's distance field of each dimensioning style.
