@@ -1,7 +1,11 @@
 #include "platform/Label.h"
 
 #include "platform/Fonts.h"
+#include "platform/Scaler.h"
 #include "platform/SymbolFont.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -14,7 +18,7 @@ void setLabelFont(QLabel* label, const QString& name, int points)
 {
     QFont font = label->font();
     font.setFamily(name);
-    font.setPixelSize(pointsToPixels(points));
+    font.setPixelSize(int(std::lround(pointsToPixels(points) * std::max(1.0, fontScale(label)))));
     label->setFont(font);
 }
 

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 namespace platform {
 
 namespace {
+
+const char* const kFontScale = "platform.fontScale";
 
 struct Ratio {
     double x;
@@ -70,7 +73,15 @@ void scaleTree(QWidget* widget, Ratio ratio)
 
 void scaleForm(QWidget* form, QSize design, QSize screen)
 {
-    scaleTree(form, {double(screen.width()) / design.width(), double(screen.height()) / design.height()});
+    const Ratio ratio{double(screen.width()) / design.width(), double(screen.height()) / design.height()};
+    scaleTree(form, ratio);
+    form->setProperty(kFontScale, ratio.y);
+}
+
+double fontScale(const QWidget* widget)
+{
+    const QVariant scale = widget->window()->property(kFontScale);
+    return scale.isValid() ? scale.toDouble() : 1.0;
 }
 
 } // namespace platform

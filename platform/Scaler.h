@@ -17,4 +17,8 @@ namespace platform {
 // that layout; the controls inside such a widget are scaled relative to it.
 void scaleForm(QWidget* form, QSize design, QSize screen);
 
+// The y ratio by which scaleForm scaled the window that holds the widget; 1 where it scaled
+// none.
+double fontScale(const QWidget* widget);
+
 } // namespace platform

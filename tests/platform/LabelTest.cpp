@@ -1,6 +1,7 @@
 #include "platform/Label.h"
 
 #include "platform/Fonts.h"
+#include "platform/Scaler.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -28,4 +29,20 @@ TEST(LabelTest, FormLabelsInTheSymbolFontAreShownAsTheirLetters)
     platform::showSymbolCaptions(&form);
     EXPECT_EQ(delta->text(), QString(QChar(0x0394)) + QChar(0x03A7));
     EXPECT_EQ(plain->text(), QStringLiteral("DC"));
+}
+
+TEST(LabelTest, SizeGrowsWithAFormScaledUpAndStaysOnSmallerOnes)
+{
+    struct Case {
+        QSize screen;
+        int pixels;
+    };
+    for (const Case& c : {Case{{800, 600}, 17}, Case{{1920, 1080}, 31}, Case{{3840, 2160}, 61}, Case{{640, 480}, 17}}) {
+        SCOPED_TRACE(c.screen.width());
+        QWidget form;
+        auto* label = new QLabel(&form);
+        platform::scaleForm(&form, {800, 600}, c.screen);
+        platform::setLabelFont(label, QStringLiteral("Arial"), 13);
+        EXPECT_EQ(label->font().pixelSize(), c.pixels);
+    }
 }
