@@ -327,3 +327,41 @@ TEST_F(ValueFields, SpinButtonClickReachesItsHandler)
     EXPECT_EQ(form().model.BlendeBreite, 5.5f);
     EXPECT_EQ(form().ui.EditBlendeY->text(), QStringLiteral("5,5"));
 }
+
+TEST_F(ValueFields, FlagSpinsKeepTheFocalPointOffTheFlagAndItsFarEndLeftOfMinusOne)
+{
+    struct FlagSpin {
+        const char* name;
+        float f, x, dx;
+        Click click;
+        float x2, dx2; // the flag afterwards
+        bool message;
+    };
+    const FlagSpin cases[] = {
+        {"extent grows onto F", 12.5f, -8, -4, &TForm1::SpinFX1UpClick, -8, -4, true},
+        {"extent grows", 13, -8, -4, &TForm1::SpinFX1UpClick, -8, -4.5f, false},
+        {"Newton distance grows onto F", 12.5f, -8, -4, &TForm1::SpinFX3UpClick, -8, -4, true},
+        {"Newton distance past the far-end limit", 5, -2.5f, 1.5f, &TForm1::SpinFX3DownClick, -2.5f, 1.5f, false},
+        {"Newton distance snaps at the lens", -5, -0.4f, -4, &TForm1::SpinFX3DownClick, 0, -4, false},
+        {"Gauss distance at 100 stays", 5, -100, -4, &TForm1::SpinFXUpClick, -100, -4, false},
+        {"Gauss distance skips the band at the lens", 10, -1.5f, -4, &TForm1::SpinFXDownClick, -1, -4, false},
+        {"Gauss distance at 1 stays", 10, -1, -4, &TForm1::SpinFXDownClick, -1, -4, false},
+        {"Gauss distance snaps to 0", -10, 0.5f, -4, &TForm1::SpinFXUpClick, 0, -4, false},
+    };
+    chooseFlag();
+    for (const FlagSpin& c : cases) {
+        SCOPED_TRACE(c.name);
+        change([&c](Model& m) {
+            m.Brennweite = c.f;
+            m.FahneX = c.x;
+            m.FahneDX = c.dx;
+        });
+        const std::vector<platform::Message> messages = click(c.click);
+        EXPECT_EQ(form().model.FahneX, c.x2);
+        EXPECT_EQ(form().model.FahneDX, c.dx2);
+        ASSERT_EQ(messages.size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_EQ(messages[0].text, kFlagMessage);
+        }
+    }
+}
