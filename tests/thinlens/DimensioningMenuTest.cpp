@@ -1,6 +1,7 @@
 #include "ThinLensWindow.h"
 
 #include "platform/MenuItem.h"
+#include "support/PixelProbe.h"
 
 #include <QWidget>
 
@@ -85,4 +86,21 @@ TEST_F(DimensioningMenu, StyleSurvivesNeu)
     form().Neu1Click();
     EXPECT_TRUE(form().model.BemassungNewton);
     EXPECT_TRUE(isChecked(form().ui.Newton1));
+}
+
+TEST_F(DimensioningMenu, SwitchingTheStyleOffLeavesTheStripBlankBelowItsSeparator)
+{
+    const QImage& strip = form().ui.Image2->bitmap();
+    const QRect belowSeparator(0, 3, strip.width(), strip.height() - 3);
+    const auto blank = [&] {
+        return testing_support::countColor(strip, platform::clWhite, belowSeparator)
+            == belowSeparator.width() * belowSeparator.height();
+    };
+    ASSERT_FALSE(blank());
+    form().ui.Gau1->trigger();
+    EXPECT_TRUE(blank()) << "Gauss off";
+    form().ui.Newton1->trigger();
+    ASSERT_FALSE(blank());
+    form().ui.Newton1->trigger();
+    EXPECT_TRUE(blank()) << "Newton off";
 }
