@@ -128,6 +128,7 @@ void TForm1::FormCreate()
     Linse = std::make_unique<Tlinse>(*this);
     Pfeil = std::make_unique<TPfeil>(*this);
     Licht = std::make_unique<TLicht>(*this);
+    Blende = std::make_unique<TBlende>(*this);
 }
 
 void TForm1::FormPaint()
@@ -274,13 +275,17 @@ void TForm1::showDimensioningCheck()
     platform::menu::setChecked(ui.Pfeile1->menuAction(), model.BemassungGauss || model.BemassungNewton);
 }
 
+// The plate stands on the bench only while the aperture is on.
 void TForm1::BlendeErase()
 {
-    // The thin-lens bench draws no aperture plate while none is switched on.
+    if (model.BlendeOn)
+        Blende->Erase();
 }
 
 void TForm1::BlendeDraw()
 {
+    if (model.BlendeOn)
+        Blende->Draw();
 }
 
 QString TForm1::FieldText(const QLineEdit* field) const

@@ -2,6 +2,7 @@
 
 #include "common/TemplateForm.h"
 #include "thinlens/Model.h"
+#include "thinlens/UBlende.h"
 #include "thinlens/UGegenstand.h"
 #include "thinlens/ULicht.h"
 #include "thinlens/ULinse.h"
@@ -32,6 +33,8 @@ public:
     std::unique_ptr<TFahne> Fahne;
     std::unique_ptr<TDreieck> Dreieck;
     std::unique_ptr<TLicht> Licht;
+    // One aperture for the whole run; BlendeOn says whether it stands on the bench.
+    std::unique_ptr<TBlende> Blende;
 
     void FormCreate();
     void FormPaint() override;

@@ -51,8 +51,14 @@ struct Model : common::FrameModel {
     bool EditAtLimit2 = false;
     bool EditRefused = false;
 
-    // UBlende
-    std::uint8_t PupillenFall = 0;
+    // UBlende: the aperture as last drawn. Pixel positions are ints, so that a plate far
+    // outside the bench at a strong compression keeps its place.
+    int BlendeXPix = 0;
+    int BlendeYTopPix = 0;
+    int BlendeYBotPix = 0;
+    double BlendeMassstab = 0; // the magnification of the aperture's image
+    bool BlendeOhneBild = false; // the aperture lies in a focal plane: no image
+    std::uint8_t PupillenFall = 0; // the bundle case drawn last, 0 before the first
 
     // Fschirm2
     double IntensMax = 0;

@@ -270,6 +270,8 @@ void EraseAll(TForm1& form)
 {
     form.Linse->Erase();
     form.Licht->Erase();
+    if (form.model.BlendeOn)
+        form.Blende->Erase();
 }
 
 void RedrawAll(TForm1& form)
@@ -278,6 +280,9 @@ void RedrawAll(TForm1& form)
         return;
     form.Linse->Draw(float(LinseX), form.model.Brennweite);
     form.Licht->Draw(form.model.Brennweite);
+    // The plate lies on top of the light bundles.
+    if (form.model.BlendeOn)
+        form.Blende->Draw();
     DrawAxis(form);
     form.DrawImage2Line();
 }

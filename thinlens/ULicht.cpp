@@ -64,7 +64,10 @@ void TLicht::Draw(float f)
     if (m.ObjPfeil) {
         form_.Pfeil->Draw();
         canvas.pen.color = platform::clGray;
-        PaintPfeilRays();
+        if (m.BlendeOn)
+            form_.Blende->DrawBundleAndLabels();
+        else
+            PaintPfeilRays();
     } else if (m.ObjDreieck) {
         form_.Dreieck->Draw();
         canvas.pen.color = platform::clGray;
@@ -84,7 +87,10 @@ void TLicht::Erase()
     }
     if (m.ObjPfeil) {
         form_.Pfeil->Erase();
-        PaintPfeilRays();
+        if (m.BlendeOn)
+            form_.Blende->EraseBundleAndLabels();
+        else
+            PaintPfeilRays();
     } else if (m.ObjDreieck) {
         form_.Dreieck->Erase();
         PaintDreieckRays();

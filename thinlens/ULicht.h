@@ -10,7 +10,8 @@ class TForm1;
 struct Model;
 
 // The light: the image of the current object and the three principal rays from its reference
-// point, in grey, or once for each of yellow, red and blue light in three-colour light.
+// point, in grey, or once for each of yellow, red and blue light in three-colour light. With
+// the aperture on, the arrow's light bundles take the place of its rays.
 class TLicht {
 public:
     explicit TLicht(TForm1& form);

@@ -12,7 +12,6 @@ using platform::clWhite;
 using testing_support::boundsOf;
 using testing_support::colorAt;
 using testing_support::countColor;
-using testing_support::firstNonWhite;
 
 namespace {
 
@@ -21,17 +20,6 @@ protected:
     int axisRow() { return bench().height() / 2; }
     int sx(float x) { return thinlens::ScreenX(form(), x); }
     int sy(float y) { return thinlens::ScreenY(form(), y); }
-
-    // Erasing everything leaves the white bench; then the drawing is restored.
-    void expectFullEraseLeavesWhite(const std::string& what)
-    {
-        form().EraseAll();
-        form().EraseAxis();
-        const std::optional<QPoint> left = firstNonWhite(bench());
-        EXPECT_EQ(left, std::nullopt) << what << ": a pixel left at " << (left ? left->x() : 0) << ","
-                                      << (left ? left->y() : 0);
-        form().RedrawAll();
-    }
 
     void zoomTo(int item) { form().ui.Zoom1->actions().at(item)->trigger(); }
 };

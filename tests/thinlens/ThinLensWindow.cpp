@@ -1,6 +1,9 @@
 #include "ThinLensWindow.h"
 
+#include "support/PixelProbe.h"
 #include "support/TestScreens.h"
+
+#include <optional>
 
 void ThinLensWindow::open(const char* screen)
 {
@@ -50,4 +53,14 @@ QStringList ThinLensWindow::recordedTickLabels() const
         if (op.kind == platform::CanvasOp::Kind::TextOut && op.points.at(0).y() == labelRow)
             texts << op.text;
     return texts;
+}
+
+void ThinLensWindow::expectFullEraseLeavesWhite(const std::string& what)
+{
+    form_->EraseAll();
+    form_->EraseAxis();
+    const std::optional<QPoint> left = testing_support::firstNonWhite(bench());
+    EXPECT_EQ(left, std::nullopt) << what << ": a pixel left at " << (left ? left->x() : 0) << ","
+                                  << (left ? left->y() : 0);
+    form_->RedrawAll();
 }

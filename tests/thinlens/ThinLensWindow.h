@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 // A thin-lens main window made on one of the offscreen screens, shown and painted.
@@ -31,6 +32,8 @@ protected:
         form_->ui.Image1->canvas().setRecorder(&ops_);
     }
     const std::vector<platform::CanvasOp>& recorded() const { return ops_; }
+    // Erasing everything leaves the white bench; then the drawing is restored.
+    void expectFullEraseLeavesWhite(const std::string& what);
     // The recorded tick labels, in order: the texts written on the row below the axis.
     QStringList recordedTickLabels() const;
 
