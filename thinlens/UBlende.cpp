@@ -124,6 +124,8 @@ void TBlende::DrawBundle(Color Color1, Color Color2)
         form_.Licht->PaintPfeilRays();
         return;
     }
+    // The panel shows the image that the bundles meet in, as it does beside the rays.
+    form_.Pfeil->ShowValues();
     const double X = m.BlendeX;
     const double P = m.PfeilX;
     if (X > 0) {

@@ -236,6 +236,17 @@ TEST_F(LightBundles, WithoutARealImageThePrincipalRaysAreDrawnInstead)
     }
 }
 
+// The panel's image values follow a change while bundles stand in place of the rays.
+TEST_F(LightBundles, TheArrowsImageValuesFollowAChange)
+{
+    openWithAperture("design");
+    change([](thinlens::Model& m) { m.PfeilX = -15; });
+    ASSERT_EQ(form().model.PupillenFall, 2);
+    EXPECT_EQ(form().ui.Labelb->text(), "7,50");
+    EXPECT_EQ(form().ui.LabelY->text(), "-2,00");
+    EXPECT_EQ(form().ui.Labelbeta->text(), "-0,50");
+}
+
 // Scrolled and compressed, the spreads end at the right window edge and the back-traced
 // marginal rays at the left one.
 TEST_F(LightBundles, BundlesReachTheWindowEdgesOfAMovedView)
