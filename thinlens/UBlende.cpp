@@ -34,12 +34,7 @@ void setLabelStyle(platform::Canvas& canvas, Color pen, Color brush, Color text)
 {
     canvas.pen = {pen, 1, PenStyle::Solid, PenMode::Copy};
     canvas.brush = {brush, BrushStyle::Solid};
-    canvas.font.name = QStringLiteral("arial");
-    canvas.font.bold = false;
-    canvas.font.italic = true;
-    canvas.font.underline = false;
-    canvas.font.setSize(10);
-    canvas.font.color = text;
+    setArialFont(canvas, 10, false, true, text);
 }
 
 void clearFontStyle(platform::Canvas& canvas)
@@ -167,9 +162,7 @@ void TBlende::DrawBundleCase3(Color Color1, Color Color2)
     // The marginal rays traced back through the lens to the left window edge.
     const float b = m.BildWeite;
     const double xL = LeftEdge();
-    const float yL = float(h - (h / b) * xL);
-    DashedLine({b, 0}, {float(xL), yL});
-    DashedLine({b, 0}, {float(xL), -yL});
+    MirroredDashedLines({b, 0}, xL, h - (h / b) * xL);
     PaintFrontOffAxis(Color2);
     m.PupillenFall = 3;
 }
@@ -191,9 +184,7 @@ void TBlende::DrawBundleCase4(Color Color1, Color Color2)
     PaintAxialBundle(Color1, h);
     const float g = m.GegWeite;
     const double xR = RightEdge();
-    const float yD = float(h - k * xR);
-    DashedLine({g, 0}, {float(xR), yD});
-    DashedLine({g, 0}, {float(xR), -yD});
+    MirroredDashedLines({g, 0}, xR, h - k * xR);
     FillRearStopConeNear(Color2);
     m.PupillenFall = 4;
 }
@@ -447,6 +438,12 @@ void TBlende::PaintBundleThroughImage(Color Color, WorldPoint O, float yT, World
     const double xR = RightEdge();
     const double b = I.x;
     PaintBundle(Color, O, yT, I, yB, yT - (yT - I.y) / b * xR, yB - (yB - I.y) / b * xR);
+}
+
+void TBlende::MirroredDashedLines(WorldPoint from, double x, double y)
+{
+    DashedLine(from, {float(x), float(y)});
+    DashedLine(from, {float(x), float(-y)});
 }
 
 void TBlende::DashedLine(WorldPoint a, WorldPoint b)

@@ -79,6 +79,8 @@ private:
     void PaintBundleThroughImage(platform::Color Color, WorldPoint O, float yT, WorldPoint I, float yB);
     // A dashed line between two world points, back to solid afterwards.
     void DashedLine(WorldPoint a, WorldPoint b);
+    // The two dashed lines from a point on the axis to (x, y) and (x, -y).
+    void MirroredDashedLines(WorldPoint from, double x, double y);
     // The box of a label, its top at row Y0, sized by fractions of the window; its bottom row.
     int PaintBox(int X1, int Y0, double cw, double ch);
     void PaintPointer(int X1, int X2, int Yb);

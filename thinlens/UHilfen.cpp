@@ -212,11 +212,16 @@ float MinAbsF(float a, float b) { return std::fabs(a) < std::fabs(b) ? a : b; }
 // the drawn ones whatever font the drawing before left on the canvas.
 void setAxisFont(platform::Canvas& canvas, platform::Color color)
 {
+    setArialFont(canvas, 8, true, false, color);
+}
+
+void setArialFont(platform::Canvas& canvas, int points, bool bold, bool italic, platform::Color color)
+{
     canvas.font.name = QStringLiteral("arial");
-    canvas.font.bold = true;
-    canvas.font.italic = false;
+    canvas.font.bold = bold;
+    canvas.font.italic = italic;
     canvas.font.underline = false;
-    canvas.font.setSize(8);
+    canvas.font.setSize(points);
     canvas.font.color = color;
 }
 

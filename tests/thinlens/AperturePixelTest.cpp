@@ -26,12 +26,6 @@ constexpr Color kOutline = rgb(127, 127, 127);
 
 class AperturePixels : public ThinLensWindow {
 protected:
-    void openWithAperture(const char* screen = "design")
-    {
-        open(screen);
-        change([](thinlens::Model& m) { m.BlendeOn = true; });
-    }
-
     // A 9 × 9 pixel patch around a world point.
     QRect patchAt(float x, float y)
     {

@@ -40,12 +40,6 @@ struct DashedLine {
 // The bundles recorded on a bench, in pixels.
 class LightBundles : public ThinLensWindow {
 protected:
-    void openWithAperture(const char* screen = "uhd")
-    {
-        open(screen);
-        change([](thinlens::Model& m) { m.BlendeOn = true; });
-    }
-
     QPointF px(World p) { return {double(thinlens::ScreenX(form(), float(p.x))), double(thinlens::ScreenY(form(), float(p.y)))}; }
 
     // The cross-hatched polygons of one fill colour: the cone, then its spread.
@@ -147,7 +141,7 @@ const BundleCase kCases[] = {
 
 TEST_F(LightBundles, EachCaseDrawsItsBundlesAndKeepsItsNumber)
 {
-    openWithAperture();
+    openWithAperture("uhd");
     for (const BundleCase& c : kCases) {
         recordBench();
         change([&c](thinlens::Model& m) {
@@ -176,7 +170,7 @@ TEST_F(LightBundles, EachCaseDrawsItsBundlesAndKeepsItsNumber)
 
 TEST_F(LightBundles, TheApertureImageScaleIsKeptInAFocalPlane)
 {
-    openWithAperture();
+    openWithAperture("uhd");
     const thinlens::Model& m = form().model;
     EXPECT_DOUBLE_EQ(m.BlendeMassstab, -2.5);
     EXPECT_FALSE(m.BlendeOhneBild);
@@ -214,7 +208,7 @@ TEST_F(LightBundles, WithoutARealImageThePrincipalRaysAreDrawnInstead)
         {"image at infinity just outside f", 5, -5.00005f, false},
     };
     for (const NoBundle& c : cases) {
-        openWithAperture();
+        openWithAperture("uhd");
         change([](thinlens::Model& m) { m.BlendeBreite = 5.5f; });
         ASSERT_EQ(form().model.PupillenFall, 2) << c.what;
         recordBench();

@@ -23,12 +23,6 @@ struct Label {
 
 class PupilLabels : public ThinLensWindow {
 protected:
-    void openWithAperture(const char* screen = "design")
-    {
-        open(screen);
-        change([](thinlens::Model& m) { m.BlendeOn = true; });
-    }
-
     // The labels a change draws, or (for white) the ones its erase paints.
     std::vector<Label> labelsIn(Color brush) const
     {

@@ -12,6 +12,12 @@ void ThinLensWindow::open(const char* screen)
     testing_support::settle();
 }
 
+void ThinLensWindow::openWithAperture(const char* screen)
+{
+    open(screen);
+    change([](thinlens::Model& m) { m.BlendeOn = true; });
+}
+
 void ThinLensWindow::change(const std::function<void(thinlens::Model&)>& edit)
 {
     form_->EraseAll();
