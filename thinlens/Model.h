@@ -51,8 +51,8 @@ struct Model : common::FrameModel {
     bool EditAtLimit2 = false;
     bool EditRefused = false;
 
-    // UBlende: the aperture as last drawn. Pixel positions are ints, so that a plate far
-    // outside the bench at a strong compression keeps its place.
+    // UBlende: the aperture as last drawn. Its pixel columns are ints, as a far aperture on a
+    // wide screen at the strongest compression lies beyond the 16-bit range.
     int BlendeXPix = 0;
     int BlendeYTopPix = 0;
     int BlendeYBotPix = 0;
