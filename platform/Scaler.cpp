@@ -15,12 +15,8 @@ namespace platform {
 
 namespace {
 
-const char* const kFontScale = "platform.fontScale";
-
-struct Ratio {
-    double x;
-    double y;
-};
+const char* const kScaleX = "platform.scaleX";
+const char* const kScaleY = "platform.scaleY";
 
 int scaled(int value, double ratio)
 {
@@ -37,7 +33,7 @@ bool placedByLayout(const QWidget* widget)
     return widget->parentWidget() && widget->parentWidget()->layout();
 }
 
-void scaleFont(QWidget* widget, Ratio ratio)
+void scaleFont(QWidget* widget, FormScale ratio)
 {
     QFont font = widget->font();
     const int pixels = font.pixelSize() > 0 ? font.pixelSize() : pointsToPixels(qRound(font.pointSizeF()));
@@ -47,7 +43,7 @@ void scaleFont(QWidget* widget, Ratio ratio)
 
 // A window's position is scaled from the top-left corner of its screen, so that a window on a
 // screen right of or below the first one stays on it.
-void scaleGeometry(QWidget* widget, Ratio ratio)
+void scaleGeometry(QWidget* widget, FormScale ratio)
 {
     const QPoint origin = widget->isWindow() && widget->screen() ? widget->screen()->geometry().topLeft() : QPoint();
     const QRect r = widget->geometry().translated(-origin);
@@ -58,7 +54,7 @@ void scaleGeometry(QWidget* widget, Ratio ratio)
 // Children before their parent: a parent's inherited font is still the design one when a
 // child's own font is scaled, and a parent's resize comes last, after which composite
 // controls place their inner parts themselves.
-void scaleTree(QWidget* widget, Ratio ratio)
+void scaleTree(QWidget* widget, FormScale ratio)
 {
     for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!keepsItsSize(child))
@@ -73,15 +69,23 @@ void scaleTree(QWidget* widget, Ratio ratio)
 
 void scaleForm(QWidget* form, QSize design, QSize screen)
 {
-    const Ratio ratio{double(screen.width()) / design.width(), double(screen.height()) / design.height()};
+    const FormScale ratio{double(screen.width()) / design.width(), double(screen.height()) / design.height()};
     scaleTree(form, ratio);
-    form->setProperty(kFontScale, ratio.y);
+    form->setProperty(kScaleX, ratio.x);
+    form->setProperty(kScaleY, ratio.y);
+}
+
+FormScale formScale(const QWidget* widget)
+{
+    const QWidget* window = widget->window();
+    const QVariant x = window->property(kScaleX);
+    const QVariant y = window->property(kScaleY);
+    return {x.isValid() ? x.toDouble() : 1.0, y.isValid() ? y.toDouble() : 1.0};
 }
 
 double fontScale(const QWidget* widget)
 {
-    const QVariant scale = widget->window()->property(kFontScale);
-    return scale.isValid() ? scale.toDouble() : 1.0;
+    return formScale(widget).y;
 }
 
 } // namespace platform

@@ -17,8 +17,13 @@ namespace platform {
 // that layout; the controls inside such a widget are scaled relative to it.
 void scaleForm(QWidget* form, QSize design, QSize screen);
 
-// The y ratio by which scaleForm scaled the window that holds the widget; 1 where it scaled
-// none.
+// The ratios by which scaleForm scaled the window that holds the widget; 1 where it scaled
+// none. Fonts follow the y ratio.
+struct FormScale {
+    double x = 1;
+    double y = 1;
+};
+FormScale formScale(const QWidget* widget);
 double fontScale(const QWidget* widget);
 
 } // namespace platform

@@ -64,6 +64,7 @@ TForm1::TForm1(QScreen* screen)
     ui.Fenster1->setEnabled(false);
     bindEvents();
     FormCreate();
+    Form2 = std::make_unique<TForm2>(model, this, screen);
 }
 
 void TForm1::bindEvents()
@@ -71,6 +72,9 @@ void TForm1::bindEvents()
     platform::menu::onClick(ui.Neu1, [this](QAction*) { Neu1Click(); });
     platform::menu::onClick(ui.Gau1, [this](QAction*) { Gau1Click(); });
     platform::menu::onClick(ui.Newton1, [this](QAction*) { Newton1Click(); });
+    platform::menu::onClick(ui.MenuBlende1, [this](QAction*) { ButtonBlendeClick(); });
+    platform::menu::onClick(ui.MenuSchirm1, [this](QAction*) { MenuSchirm1Click(); });
+    platform::menu::onClick(ui.Fenster1, [this](QAction*) { Fenster1Click(); });
     connect(ui.ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
     bindValueFields();
 }
@@ -129,6 +133,7 @@ void TForm1::FormCreate()
     Pfeil = std::make_unique<TPfeil>(*this);
     Licht = std::make_unique<TLicht>(*this);
     Blende = std::make_unique<TBlende>(*this);
+    Schirm = std::make_unique<TSchirm>(*this);
 }
 
 void TForm1::FormPaint()
@@ -254,6 +259,47 @@ void TForm1::Newton1Click()
         ui.EditFX->setText(FieldText(ui.EditFX));
     }
     showDimensioningCheck();
+}
+
+// The aperture object lives for the whole run: the switch only puts it on the bench.
+void TForm1::ButtonBlendeClick()
+{
+    const bool on = !platform::menu::isChecked(ui.MenuBlende1);
+    platform::menu::setChecked(ui.MenuBlende1, on);
+    EraseAll();
+    ui.MenuSchirm1->setEnabled(!on);
+    model.BlendeOn = on;
+    ui.PanelBlende->setVisible(on);
+    RedrawAll();
+}
+
+// So does the screen; switching it off closes its window.
+void TForm1::MenuSchirm1Click()
+{
+    const bool on = !platform::menu::isChecked(ui.MenuSchirm1);
+    platform::menu::setChecked(ui.MenuSchirm1, on);
+    EraseAll();
+    ui.MenuBlende1->setEnabled(!on);
+    model.SchirmOn = on;
+    ui.Fenster1->setEnabled(on);
+    if (!on && model.SchirmFensterOn) {
+        model.SchirmFensterOn = false;
+        Form2->close();
+    }
+    RedrawAll();
+}
+
+// The window stays on top from its first showing on; the flag is set before it is shown, as
+// a change of the flags hides a window that is shown.
+void TForm1::Fenster1Click()
+{
+    if (!Form2->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        Form2->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    Form2->show();
+    Form2->raise();
+    Form2->activateWindow();
+    model.SchirmFensterOn = true;
+    RedrawAll();
 }
 
 void TForm1::showNewtonGroup(bool visible)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "common/TemplateForm.h"
+#include "thinlens/Fschirm2.h"
 #include "thinlens/Model.h"
 #include "thinlens/UBlende.h"
 #include "thinlens/UGegenstand.h"
 #include "thinlens/ULicht.h"
 #include "thinlens/ULinse.h"
+#include "thinlens/USchirm.h"
 
 #include "ui_Main2.h"
 
@@ -33,8 +35,12 @@ public:
     std::unique_ptr<TFahne> Fahne;
     std::unique_ptr<TDreieck> Dreieck;
     std::unique_ptr<TLicht> Licht;
-    // One aperture for the whole run; BlendeOn says whether it stands on the bench.
+    // One aperture and one screen for the whole run; BlendeOn and SchirmOn say whether they
+    // stand on the bench.
     std::unique_ptr<TBlende> Blende;
+    std::unique_ptr<TSchirm> Schirm;
+    // The screen window, made hidden after the main window.
+    std::unique_ptr<TForm2> Form2;
 
     void FormCreate();
     void FormPaint() override;
@@ -47,6 +53,11 @@ public:
     // The dimensioning style: Gauss, Newton or none.
     void Gau1Click();
     void Newton1Click();
+    // The aperture and the screen, each switched on and off by its menu item; while one is on
+    // the other's item is disabled. The screen window opens while the screen is on.
+    void ButtonBlendeClick();
+    void MenuSchirm1Click();
+    void Fenster1Click();
 
     // The value fields: Enter (and every typed key) in an edit field, and the two halves of
     // its spin button. The aperture-width buttons are the template's.

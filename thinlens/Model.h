@@ -3,6 +3,8 @@
 #include "common/FrameModel.h"
 #include "platform/Color.h"
 
+#include <QPoint>
+
 #include <array>
 #include <cstdint>
 
@@ -16,6 +18,15 @@ struct TFarbWert {
     float f = 0;
     float V = 0;
 };
+
+// One sample of the intensity at the screen: seven times the intensity, and the image height.
+struct TSchirmWert {
+    double I = 0;
+    double H = 0;
+};
+
+// The screen samples the image from the axis to the tip at this many heights.
+constexpr int kSchirmPunkte = 51;
 
 // The unit-level variables of the thin-lens bench. Each unit's initialisation runs in the
 // program's order (Main2, UBlende, Fschirm2) when a model is made; the window owns one, so
@@ -60,8 +71,19 @@ struct Model : common::FrameModel {
     bool BlendeOhneBild = false; // the aperture lies in a focal plane: no image
     std::uint8_t PupillenFall = 0; // the bundle case drawn last, 0 before the first
 
+    // USchirm: the object and aperture as the screen's curve was last drawn, its points on the
+    // bench (ints, like the aperture's columns) and its samples for the screen window.
+    double SchirmGegWeite = 0;
+    double SchirmGegGroesse = 0;
+    double SchirmBlendeX = 0;
+    double SchirmBlendeBreite = 0;
+    double SchirmMassstab = 0;
+    double SchirmSchritt = 0;
+    std::array<QPoint, kSchirmPunkte> SchirmKurve{};
+    std::array<TSchirmWert, kSchirmPunkte> SchirmWerte{};
+
     // Fschirm2
-    double IntensMax = 0;
+    double IntensMax = 0; // seven times the intensity on the axis, the plot's scale
     float Massstab = 0;
     float PfeilY = 0;
 

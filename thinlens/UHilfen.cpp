@@ -277,6 +277,8 @@ void EraseAll(TForm1& form)
     form.Licht->Erase();
     if (form.model.BlendeOn)
         form.Blende->Erase();
+    if (form.model.SchirmOn)
+        form.Schirm->Erase();
 }
 
 void RedrawAll(TForm1& form)
@@ -285,10 +287,16 @@ void RedrawAll(TForm1& form)
         return;
     form.Linse->Draw(float(LinseX), form.model.Brennweite);
     form.Licht->Draw(form.model.Brennweite);
-    // The plate lies on top of the light bundles.
+    if (form.model.SchirmOn)
+        form.Schirm->Draw();
+    // The plate lies on top of the light bundles and the screen.
     if (form.model.BlendeOn)
         form.Blende->Draw();
     DrawAxis(form);
+    if (form.model.SchirmFensterOn) {
+        form.Form2->ui.Image1->Refresh();
+        form.Form2->DrawIntensityPlot();
+    }
     form.DrawImage2Line();
 }
 

@@ -1,0 +1,201 @@
+#include "thinlens/USchirm.h"
+
+#include "thinlens/Main2.h"
+#include "thinlens/UHilfen.h"
+
+#include "platform/Image.h"
+
+#include <QPointF>
+
+#include <cmath>
+#include <vector>
+
+namespace thinlens {
+
+namespace {
+
+// The lens rim stands at heights +7 and -7.
+constexpr float kRand = 7;
+// The curve stands this many pixels right of the image plane.
+constexpr int kAbstand = 15;
+
+// Where the line from the point (x0, h0) through the point (xa, ha) crosses the lens plane.
+double heightAtLens(double x0, double h0, double xa, double ha)
+{
+    return h0 + (ha - h0) / (xa - x0) * -x0;
+}
+
+double squared(double v)
+{
+    return v * v;
+}
+
+} // namespace
+
+TSchirm::TSchirm(TForm1& form)
+    : form_(form)
+{
+}
+
+void TSchirm::Init()
+{
+    Model& m = form_.model;
+    m.SchirmGegWeite = m.PfeilX;
+    m.SchirmGegGroesse = m.PfeilY;
+    m.SchirmBlendeX = m.BlendeX;
+    m.SchirmBlendeBreite = m.BlendeBreite;
+    m.SchirmMassstab = m.Massstab;
+    m.SchirmSchritt = m.SchirmGegGroesse / 50;
+}
+
+void TSchirm::setPen(platform::Color Color)
+{
+    platform::Canvas& canvas = form_.Image1()->canvas();
+    canvas.pen = {Color, 2, platform::PenStyle::Solid, platform::PenMode::Copy};
+    canvas.brush = {Color, platform::BrushStyle::Solid};
+}
+
+void TSchirm::Draw()
+{
+    setPen(platform::clBlack);
+    Init();
+    PaintIntensity(platform::clBlack);
+    form_.Image1()->canvas().pen.width = form_.model.Strahldicke;
+}
+
+void TSchirm::Erase()
+{
+    setPen(platform::clWhite);
+    PaintIntensity(platform::clWhite);
+    form_.Image1()->canvas().pen.width = form_.model.Strahldicke;
+}
+
+void TSchirm::PaintIntensity(platform::Color Color)
+{
+    const Model& m = form_.model;
+    const float f = m.Brennweite;
+    // An image at infinity has no plane to stand the screen in.
+    if (!(m.PfeilX < -f) || m.BildUnendlich)
+        return;
+    if (!m.BlendeOn || m.BlendeX <= m.PfeilX)
+        PaintCurveLens(Color);
+    else if (m.BlendeX < 0)
+        PaintCurveFrontStop(Color);
+    else if (m.BlendeX < f)
+        PaintCurveRearStopNear(Color);
+    else
+        PaintCurveRearStopFar(Color);
+}
+
+void TSchirm::PaintCurveLens(platform::Color Color)
+{
+    PaintCurve(Color, [](float) { return Opening{kRand, -kRand}; }, true);
+}
+
+// The rays from the object point through the aperture's edges to the lens plane.
+void TSchirm::PaintCurveFrontStop(platform::Color Color)
+{
+    const Model& m = form_.model;
+    const double g = m.SchirmGegWeite;
+    const double X = m.SchirmBlendeX;
+    const double halfWidth = m.SchirmBlendeBreite / 2;
+    PaintCurve(Color, [=](float y) { return ThroughOpening(g, y, X, halfWidth); }, false);
+}
+
+// The same through the aperture's image, the entrance pupil.
+void TSchirm::PaintCurveRearStopNear(platform::Color Color)
+{
+    const Model& m = form_.model;
+    const double g = m.SchirmGegWeite;
+    const double pupilX = m.BlendeMassstab * m.SchirmBlendeX;
+    const double halfWidth = m.BlendeMassstab * m.SchirmBlendeBreite / 2;
+    PaintCurve(Color, [=](float y) { return ThroughOpening(g, y, pupilX, halfWidth); }, false);
+}
+
+// The rays from the image point back through the aperture's edges to the lens plane; an
+// aperture beyond the image turns them over.
+void TSchirm::PaintCurveRearStopFar(platform::Color Color)
+{
+    const Model& m = form_.model;
+    if (m.BlendeX == m.BildWeite) {
+        PaintCurveLens(Color);
+        return;
+    }
+    const double b = m.BildWeite;
+    const double X = m.SchirmBlendeX;
+    const double sigma = m.BlendeX < m.BildWeite ? 1 : -1;
+    const double halfWidth = sigma * m.SchirmBlendeBreite / 2;
+    const float V = m.Massstab;
+    PaintCurve(Color, [=](float y) { return ThroughOpening(b, double(V * y), X, halfWidth); }, false);
+}
+
+TSchirm::Opening TSchirm::ThroughOpening(double x0, double h0, double xa, double halfWidth)
+{
+    const float top = MinF(float(heightAtLens(x0, h0, xa, halfWidth)), kRand);
+    const float bottom = MaxF(float(heightAtLens(x0, h0, xa, -halfWidth)), -kRand);
+    if (top <= bottom)
+        return {0, 0};
+    return {top, bottom};
+}
+
+void TSchirm::PaintCurve(platform::Color Color, const OpeningRule& opening, bool setsIntensMax)
+{
+    Model& m = form_.model;
+    const double g = m.SchirmGegWeite;
+    const double V = m.SchirmMassstab;
+    float y = 0;
+    for (int i = 0; i < kSchirmPunkte; ++i) {
+        const Opening o = opening(y);
+        const double middle = (double(o.top) + o.bottom) / 2;
+        // u is the cone's half angle, w the tilt of its middle ray against the axis.
+        const double u = std::atan((double(o.top) - o.bottom) / (2 * g));
+        const double w = std::atan((y - middle) / -g);
+        const float I = float(squared(std::sin(u)) * std::pow(std::cos(w), 4) / squared(V));
+        if (setsIntensMax)
+            m.IntensMax = 7 * squared(std::sin(u)) * std::pow(std::cos(std::atan(-middle / -g)), 4) / squared(V);
+        const float imageHeight = m.Massstab * y;
+        m.SchirmKurve[i] = QPoint(ScreenX(form_, float(V * g + 7.0 * I)) + kAbstand, ScreenY(form_, imageHeight));
+        m.SchirmWerte[i] = {7.0 * I, imageHeight};
+        y = float(y + m.SchirmSchritt);
+    }
+    PaintScreen(m.SchirmKurve[0].x(), Color);
+    const std::vector<QPointF> points(m.SchirmKurve.begin(), m.SchirmKurve.end());
+    form_.Image1()->canvas().Polyline(points);
+}
+
+void TSchirm::PaintScreen(int X0, platform::Color Color)
+{
+    const Model& m = form_.model;
+    platform::Canvas& canvas = form_.Image1()->canvas();
+    const int xs = ScreenX(form_, m.BildWeite) + kAbstand;
+    const int xe = X0 + 8;
+    const int axis = ScreenY(form_, 0);
+    const double imageHeight = m.SchirmMassstab * m.SchirmGegGroesse;
+    const int yB = ScreenY(form_, float(imageHeight));
+    const int sigma = imageHeight == 0 ? 0 : (imageHeight > 0 ? 1 : -1);
+
+    // Rays and bundles between the screen and the curve are cleared away.
+    canvas.pen.color = platform::clWhite;
+    canvas.brush.color = platform::clWhite;
+    canvas.Rectangle(xs, axis, xe, yB);
+
+    canvas.pen.color = Color;
+    canvas.MoveTo(xs, axis);
+    canvas.LineTo(xs, yB - 15 * sigma);
+    canvas.MoveTo(xs - 10, yB);
+    canvas.LineTo(xe, yB);
+    canvas.brush.color = Color;
+    const QPointF intensityHead[] = {{double(xe), double(yB)}, {xe - 7.0, yB - 3.0}, {xe - 7.0, yB + 3.0}};
+    canvas.Polygon(intensityHead);
+    const QPointF screenHead[] = {
+        {double(xs), double(yB - 15 * sigma)}, {xs - 3.0, double(yB - 8 * sigma)}, {xs + 3.0, double(yB - 8 * sigma)}};
+    canvas.Polygon(screenHead);
+
+    // The text takes the axis font in drawing and erasing alike, so that the erase covers it
+    // whatever the drawing before left on the canvas.
+    canvas.brush.color = platform::clWhite;
+    setAxisFont(canvas, Color);
+    canvas.TextOut(xe + 3, yB + 6 * sigma, QStringLiteral("Intensität"));
+}
+
+} // namespace thinlens
