@@ -18,6 +18,8 @@ namespace {
 constexpr float kRand = 7;
 // The curve stands this many pixels right of the image plane.
 constexpr int kAbstand = 15;
+// Either lens's outline lies within this distance of the lens plane.
+constexpr float kLinseHalbeDicke = 1.5f;
 
 // Where the line from the point (x0, h0) through the point (xa, ha) crosses the lens plane.
 double heightAtLens(double x0, double h0, double xa, double ha)
@@ -174,10 +176,9 @@ void TSchirm::PaintScreen(int X0, platform::Color Color)
     const int yB = ScreenY(form_, float(imageHeight));
     const int sigma = imageHeight == 0 ? 0 : (imageHeight > 0 ? 1 : -1);
 
-    // Rays and bundles between the screen and the curve are cleared away.
     canvas.pen.color = platform::clWhite;
     canvas.brush.color = platform::clWhite;
-    canvas.Rectangle(xs, axis, xe, yB);
+    ClearBetween(xs, xe, axis, yB);
 
     canvas.pen.color = Color;
     canvas.MoveTo(xs, axis);
@@ -196,6 +197,25 @@ void TSchirm::PaintScreen(int X0, platform::Color Color)
     canvas.brush.color = platform::clWhite;
     setAxisFont(canvas, Color);
     canvas.TextOut(xe + 3, yB + 6 * sigma, QStringLiteral("Intensität"));
+}
+
+// Rays and bundles between the screen and the curve are cleared away, from the screen up to
+// the lens where the lens stands between them: lens and focal points keep their pixels, and
+// the lens's erase, which fills the outline's inside, finds it in one piece.
+void TSchirm::ClearBetween(int xs, int xe, int yTop, int yBottom)
+{
+    const int lensLeft = ScreenX(form_, float(LinseX) - kLinseHalbeDicke) - 2;
+    const int lensRight = ScreenX(form_, float(LinseX) + kLinseHalbeDicke) + 2;
+    int left = xs;
+    int right = xe;
+    if (left < lensRight && right > lensLeft) {
+        if (left < lensLeft)
+            right = lensLeft;
+        else
+            left = lensRight;
+    }
+    if (left < right)
+        form_.Image1()->canvas().Rectangle(left, yTop, right, yBottom);
 }
 
 } // namespace thinlens

@@ -49,6 +49,8 @@ private:
     // The 51 samples, the screen and the curve through them.
     void PaintCurve(platform::Color Color, const OpeningRule& opening, bool setsIntensMax);
     void setPen(platform::Color Color);
+    // The white area between the screen's column xs and the curve's xe, between two rows.
+    void ClearBetween(int xs, int xe, int yTop, int yBottom);
 
     TForm1& form_;
 };

@@ -15,7 +15,13 @@ void ThinLensWindow::open(const char* screen)
 void ThinLensWindow::openWithAperture(const char* screen)
 {
     open(screen);
-    change([](thinlens::Model& m) { m.BlendeOn = true; });
+    form_->ButtonBlendeClick();
+}
+
+void ThinLensWindow::openWithScreen(const char* screen)
+{
+    open(screen);
+    form_->MenuSchirm1Click();
 }
 
 void ThinLensWindow::change(const std::function<void(thinlens::Model&)>& edit)

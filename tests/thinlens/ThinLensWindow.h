@@ -17,8 +17,9 @@
 class ThinLensWindow : public ::testing::Test {
 protected:
     void open(const char* screen = "design");
-    // Opened with the aperture on at its start values, as its switch leaves it.
+    // Opened with the aperture, or the screen, switched on at the start values.
     void openWithAperture(const char* screen = "design");
+    void openWithScreen(const char* screen = "design");
     thinlens::TForm1& form() { return *form_; }
     const QImage& bench() { return form_->ui.Image1->bitmap(); }
     // A change the way every handler makes it: erase with the old values, change, redraw.
