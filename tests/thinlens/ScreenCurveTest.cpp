@@ -2,8 +2,10 @@
 
 #include "support/PixelProbe.h"
 
+#include <cctype>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -112,6 +114,11 @@ struct ApertureCurve {
     double lastI;
     bool lensCurve; // the lens rim alone limits, and sets the plot's scale
 };
+
+void PrintTo(const ApertureCurve& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class ScreenApertureCurves : public ScreenCurve, public ::testing::WithParamInterface<ApertureCurve> {};
 
