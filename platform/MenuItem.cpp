@@ -39,6 +39,13 @@ bool isChecked(const QAction* item)
     return item->isChecked();
 }
 
+bool toggleChecked(QAction* item)
+{
+    const bool checked = !isChecked(item);
+    setChecked(item, checked);
+    return checked;
+}
+
 void bindShortcut(QWidget* window, QAction* item, const QKeySequence& key)
 {
     auto* shortcut = new QShortcut(key, window);

@@ -19,6 +19,8 @@ void onClick(QAction* item, std::function<void(QAction* sender)> handler);
 // Makes the item checkable if needed and sets its mark, without signalling.
 void setChecked(QAction* item, bool checked);
 bool isChecked(const QAction* item);
+// Inverts the item's mark, as a switch in a menu does; says whether it is now marked.
+bool toggleChecked(QAction* item);
 
 // The key triggers the item while `window` is active and the item is effectively enabled.
 // The shortcut's text stays what the program wrote after a tab in the item's text: the

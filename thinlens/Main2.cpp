@@ -220,8 +220,7 @@ void TForm1::Neu1Click()
 // In both styles the bench is redrawn before the panels change.
 void TForm1::Gau1Click()
 {
-    const bool on = !platform::menu::isChecked(ui.Gau1);
-    platform::menu::setChecked(ui.Gau1, on);
+    const bool on = platform::menu::toggleChecked(ui.Gau1);
     EraseAll();
     if (on) {
         platform::menu::setChecked(ui.Newton1, false);
@@ -240,8 +239,7 @@ void TForm1::Gau1Click()
 
 void TForm1::Newton1Click()
 {
-    const bool on = !platform::menu::isChecked(ui.Newton1);
-    platform::menu::setChecked(ui.Newton1, on);
+    const bool on = platform::menu::toggleChecked(ui.Newton1);
     EraseAll();
     if (on) {
         platform::menu::setChecked(ui.Gau1, false);
@@ -264,8 +262,7 @@ void TForm1::Newton1Click()
 // The aperture object lives for the whole run: the switch only puts it on the bench.
 void TForm1::ButtonBlendeClick()
 {
-    const bool on = !platform::menu::isChecked(ui.MenuBlende1);
-    platform::menu::setChecked(ui.MenuBlende1, on);
+    const bool on = platform::menu::toggleChecked(ui.MenuBlende1);
     EraseAll();
     ui.MenuSchirm1->setEnabled(!on);
     model.BlendeOn = on;
@@ -276,8 +273,7 @@ void TForm1::ButtonBlendeClick()
 // So does the screen; switching it off closes its window.
 void TForm1::MenuSchirm1Click()
 {
-    const bool on = !platform::menu::isChecked(ui.MenuSchirm1);
-    platform::menu::setChecked(ui.MenuSchirm1, on);
+    const bool on = platform::menu::toggleChecked(ui.MenuSchirm1);
     EraseAll();
     ui.MenuBlende1->setEnabled(!on);
     model.SchirmOn = on;

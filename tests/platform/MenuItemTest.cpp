@@ -63,6 +63,12 @@ TEST(MenuItemTest, SetCheckedMakesCheckableWithoutRunningHandlers)
     EXPECT_FALSE(menu::isChecked(item));
     EXPECT_EQ(toggled.count(), 0);
     EXPECT_EQ(clicks, 0);
+
+    EXPECT_TRUE(menu::toggleChecked(item));
+    EXPECT_TRUE(menu::isChecked(item));
+    EXPECT_FALSE(menu::toggleChecked(item));
+    EXPECT_FALSE(menu::isChecked(item));
+    EXPECT_EQ(toggled.count(), 0);
 }
 
 TEST(MenuItemTest, SubmenuEntryShowsItsMark)

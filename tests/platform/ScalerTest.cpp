@@ -59,6 +59,9 @@ TEST_P(ScalerTest, ScalesEveryControlAndOwnFont)
     EXPECT_EQ(label->font().pixelSize(), c.panelFont); // inherited, so scaled once only
     EXPECT_FALSE(label->testAttribute(Qt::WA_SetFont));
     EXPECT_EQ(button->font().pixelSize(), c.buttonFont);
+    // A control asks for the ratios of the window it sits in.
+    EXPECT_DOUBLE_EQ(platform::formScale(label).x, c.screen.width() / 800.0);
+    EXPECT_DOUBLE_EQ(platform::formScale(label).y, c.screen.height() / 600.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScalerTest, ::testing::Values(
