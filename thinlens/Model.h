@@ -10,8 +10,9 @@
 
 namespace thinlens {
 
-// The lens stands at x = 0 for the whole run.
+// The lens stands at x = 0 for the whole run; its rim at heights +7 and -7.
 constexpr double LinseX = 0.0;
+constexpr float LinsenRand = 7;
 
 // The focal length of one colour and the magnification of the object's reference point in it.
 struct TFarbWert {

@@ -19,8 +19,6 @@ using platform::Color;
 using platform::PenMode;
 using platform::PenStyle;
 
-// The lens rim stands at heights +7 and -7.
-constexpr double kRand = 7;
 // Narrower openings let no off-axis bundle through.
 constexpr double kMinOffen = 0.05;
 
@@ -128,7 +126,7 @@ void TBlende::DrawBundle(Color Color1, Color Color2)
             DrawBundleCase4(Color1, Color2);
         else
             DrawBundleCase5(Color1, Color2);
-    } else if (X < P || std::fabs(m.BlendeBreite * P) > std::fabs(2 * kRand * (P - X))) {
+    } else if (X < P || std::fabs(m.BlendeBreite * P) > std::fabs(2 * LinsenRand * (P - X))) {
         DrawBundleCase1(Color1, Color2);
     } else if (std::fabs(X) > m.Brennweite) {
         DrawBundleCase2(Color1, Color2);
@@ -140,7 +138,7 @@ void TBlende::DrawBundle(Color Color1, Color Color2)
 void TBlende::DrawBundleCase1(Color Color1, Color Color2)
 {
     Model& m = form_.model;
-    PaintAxialBundle(Color1, kRand);
+    PaintAxialBundle(Color1, LinsenRand);
     m.PupillenFall = 1;
     // Behind the lens the rear cases draw their own off-axis bundle.
     if (m.BlendeX <= 0)
@@ -176,7 +174,7 @@ void TBlende::DrawBundleCase4(Color Color1, Color Color2)
     // lens rim does first.
     const double k = mm * m.BlendeBreite / ((P - mm * m.BlendeX) * 2);
     const double h = std::fabs(k * P);
-    if (h >= kRand) {
+    if (h >= LinsenRand) {
         DrawBundleCase1(Color1, Color2);
         FillRearStopConeNear(Color2);
         return;
@@ -199,7 +197,7 @@ void TBlende::DrawBundleCase5(Color Color1, Color Color2)
     const float h = float(std::fabs(k * b));
     // In the image plane the aperture limits nothing, nor where its opening holds the whole
     // cone through the lens rim.
-    if (inImagePlane || h >= kRand) {
+    if (inImagePlane || h >= LinsenRand) {
         DrawBundleCase1(Color1, Color2);
         FillRearStopConeFar(Color2);
         return;
@@ -215,8 +213,8 @@ void TBlende::FillLensCone(Color Color)
     const Model& m = form_.model;
     const float P = m.PfeilX;
     const float G = m.PfeilY;
-    const double s1 = (kRand - G) / -P;
-    const double s2 = (-kRand - G) / -P;
+    const double s1 = (LinsenRand - G) / -P;
+    const double s2 = (-LinsenRand - G) / -P;
     PaintBundleThroughImage(Color, {P, G}, float(G - s1 * P), {m.BildWeite, m.BildGroesse}, float(G - s2 * P));
 }
 
@@ -257,8 +255,8 @@ void TBlende::FillRearStopConeFar(Color Color)
     const double sigma = X < b ? 1 : -1;
     const double halfOpening = sigma * m.BlendeBreite / 2;
     const double d = double(b) - X;
-    const Slopes cone{MinF(float((halfOpening - B) / d), float((kRand - B) / b)),
-                      MaxF(float((-halfOpening - B) / d), float((-kRand - B) / b))};
+    const Slopes cone{MinF(float((halfOpening - B) / d), float((LinsenRand - B) / b)),
+                      MaxF(float((-halfOpening - B) / d), float((-LinsenRand - B) / b))};
     if (NoRayPasses(cone))
         return;
     PaintBundleThroughImage(Color, {m.PfeilX, m.PfeilY}, float(B + cone.sT * b), {b, B}, float(B + cone.sB * b));
@@ -376,8 +374,8 @@ std::optional<TBlende::Slopes> TBlende::PaintConeThroughOpening(Color Color, flo
     const Model& m = form_.model;
     const double P = m.PfeilX;
     const double G = m.PfeilY;
-    const Slopes cone{MinF(float((halfOpening - G) / (xa - P)), float((kRand - G) / -P)),
-                      MaxF(float((-halfOpening - G) / (xa - P)), float((-kRand - G) / -P))};
+    const Slopes cone{MinF(float((halfOpening - G) / (xa - P)), float((LinsenRand - G) / -P)),
+                      MaxF(float((-halfOpening - G) / (xa - P)), float((-LinsenRand - G) / -P))};
     if (NoRayPasses(cone))
         return std::nullopt;
     PaintBundleThroughImage(Color, {m.PfeilX, m.PfeilY}, TipHeightAtLens(cone.sT), {m.BildWeite, m.BildGroesse},

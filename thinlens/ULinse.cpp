@@ -142,16 +142,16 @@ void Tlinse::fillAndCentreLine(int xL)
     const int c = axisRow();
     canvas.FloodFill(xL - 3, c, canvas.pen.color, platform::FillStyle::Border);
     canvas.FloodFill(xL + 3, c, canvas.pen.color, platform::FillStyle::Border);
-    canvas.MoveTo(xL, ScreenY(form_, 7));
-    canvas.LineTo(xL, ScreenY(form_, -7));
+    canvas.MoveTo(xL, ScreenY(form_, LinsenRand));
+    canvas.LineTo(xL, ScreenY(form_, -LinsenRand));
 }
 
 void Tlinse::PaintConverging()
 {
     platform::Canvas& canvas = bench();
     const int xL = ScreenX(form_, float(LinseX));
-    const int top = ScreenY(form_, 7);
-    const int bottom = ScreenY(form_, -7);
+    const int top = ScreenY(form_, LinsenRand);
+    const int bottom = ScreenY(form_, -LinsenRand);
     const int boxTop = ScreenY(form_, 25);
     const int boxBottom = ScreenY(form_, -25);
     canvas.Arc(ScreenX(form_, -1), boxTop, ScreenX(form_, 49), boxBottom, xL, top, xL, bottom);
@@ -164,8 +164,8 @@ void Tlinse::PaintDiverging()
     platform::Canvas& canvas = bench();
     const int xl = ScreenX(form_, -1.5f);
     const int xr = ScreenX(form_, 1.5f);
-    const int top = ScreenY(form_, 7);
-    const int bottom = ScreenY(form_, -7);
+    const int top = ScreenY(form_, LinsenRand);
+    const int bottom = ScreenY(form_, -LinsenRand);
     const int boxTop = ScreenY(form_, 25);
     const int boxBottom = ScreenY(form_, -25);
     canvas.Arc(ScreenX(form_, -50.5f), boxTop, ScreenX(form_, -0.5f), boxBottom, xl, bottom, xl, top);

@@ -14,8 +14,6 @@ namespace thinlens {
 
 namespace {
 
-// The lens rim stands at heights +7 and -7.
-constexpr float kRand = 7;
 // The curve stands this many pixels right of the image plane.
 constexpr int kAbstand = 15;
 // Either lens's outline lies within this distance of the lens plane.
@@ -91,7 +89,7 @@ void TSchirm::PaintIntensity(platform::Color Color)
 
 void TSchirm::PaintCurveLens(platform::Color Color)
 {
-    PaintCurve(Color, [](float) { return Opening{kRand, -kRand}; }, true);
+    PaintCurve(Color, [](float) { return Opening{LinsenRand, -LinsenRand}; }, true);
 }
 
 // The rays from the object point through the aperture's edges to the lens plane.
@@ -133,8 +131,8 @@ void TSchirm::PaintCurveRearStopFar(platform::Color Color)
 
 TSchirm::Opening TSchirm::ThroughOpening(double x0, double h0, double xa, double halfWidth)
 {
-    const float top = MinF(float(heightAtLens(x0, h0, xa, halfWidth)), kRand);
-    const float bottom = MaxF(float(heightAtLens(x0, h0, xa, -halfWidth)), -kRand);
+    const float top = MinF(float(heightAtLens(x0, h0, xa, halfWidth)), LinsenRand);
+    const float bottom = MaxF(float(heightAtLens(x0, h0, xa, -halfWidth)), -LinsenRand);
     if (top <= bottom)
         return {0, 0};
     return {top, bottom};
