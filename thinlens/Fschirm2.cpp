@@ -66,6 +66,11 @@ void TForm2::FormResize()
     const auto sy = [&](int v) { return rnd(v * scale.y); };
     ui.closeBtn->move(sx(20), height() - sy(35));
     ui.Image1->setBounds(sx(10), sy(5), width() - sx(20), height() - sy(50));
+    Replot();
+}
+
+void TForm2::Replot()
+{
     ui.Image1->Refresh();
     DrawIntensityPlot();
 }

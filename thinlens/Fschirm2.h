@@ -28,6 +28,8 @@ public:
     void FormResize();
     // The plot area's ground: white in a black frame.
     void FormPaint();
+    // The ground painted afresh, then the plot.
+    void Replot();
 
     // The plot column of seven times an intensity, and the plot row of an image height.
     int PlotX(float v) const;

@@ -293,10 +293,8 @@ void RedrawAll(TForm1& form)
     if (form.model.BlendeOn)
         form.Blende->Draw();
     DrawAxis(form);
-    if (form.model.SchirmFensterOn) {
-        form.Form2->ui.Image1->Refresh();
-        form.Form2->DrawIntensityPlot();
-    }
+    if (form.model.SchirmFensterOn)
+        form.Form2->Replot();
     form.DrawImage2Line();
 }
 
