@@ -1,4 +1,5 @@
 #include "platform/Fonts.h"
+#include "support/ModalAnswer.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -13,5 +14,6 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
     QApplication app(argc, argv);
     platform::installFontSubstitutions();
+    testing_support::refuseUnansweredDialogs();
     return RUN_ALL_TESTS();
 }
