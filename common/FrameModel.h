@@ -9,6 +9,7 @@ namespace common {
 struct FrameModel {
     std::uint8_t XStauchung = 4; // x-axis compression step, 1 = "25%" .. 8 = "200%"
     float BlendeBreite = 0;      // full width of the aperture's opening
+    std::uint8_t StrahldickeWahl = 0; // the ray width being chosen in the options dialog
 };
 
 } // namespace common

@@ -1,16 +1,23 @@
 #include "common/TemplateForm.h"
 
+#include "platform/Help.h"
 #include "platform/Image.h"
 #include "platform/MenuItem.h"
+#include "platform/ModalDialog.h"
 #include "platform/ModalEvents.h"
 #include "platform/Numbers.h"
 #include "platform/WindowMetrics.h"
 
-#include <QEvent>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace common {
@@ -21,6 +28,11 @@ TemplateForm::TemplateForm(FrameModel& frame, QWidget* parent)
     platform::onModalClosed(this, [this] { requestFormPaint(); });
 }
 
+TemplateForm::~TemplateForm()
+{
+    FormDestroy();
+}
+
 void TemplateForm::bindTemplateControls(platform::Image* image1, platform::Image* image2, QMenu* zoom1)
 {
     image1_ = image1;
@@ -28,6 +40,33 @@ void TemplateForm::bindTemplateControls(platform::Image* image1, platform::Image
     zoom1_ = zoom1;
     for (QAction* item : zoom1_->actions())
         platform::menu::onClick(item, [this](QAction* sender) { N251Click(sender); });
+}
+
+void TemplateForm::bindTemplateCommands(const TemplateItems& items, QDialog* options, QDialog* info, int helpContext)
+{
+    options_ = options;
+    info_ = info;
+    platform::menu::onClick(items.Drucken1, [this](QAction*) { Drucken1Click(); });
+    platform::menu::bindShortcut(this, items.Drucken1, QKeySequence(Qt::CTRL | Qt::Key_P));
+    platform::menu::onClick(items.Druckereinrichten1, [this](QAction*) { Druckereinrichten1Click(); });
+    platform::menu::onClick(items.Beenden1, [this](QAction*) { Beenden1Click(); });
+    platform::menu::onClick(items.Strahldicke1, [this](QAction*) { Strahldicke1Click(); });
+    platform::menu::onClick(items.Inhalt1, [this](QAction*) { Inhalt1Click(); });
+    platform::menu::onClick(items.Info1, [this](QAction*) { Info1Click(); });
+    if (helpContext > 0)
+        connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+                [helpContext] { platform::Help::showContext(helpContext); });
+}
+
+void TemplateForm::bindTemplatePanels(QWidget* PanelL, QWidget* PanelBlende, const QList<QWidget*>& dragPanels)
+{
+    panelL_ = PanelL;
+    panelBlende_ = PanelBlende;
+    dragPanels_ = dragPanels;
+    for (QWidget* target : dragPanels_ + QList<QWidget*>{this}) {
+        target->setAcceptDrops(true);
+        target->installEventFilter(this);
+    }
 }
 
 void TemplateForm::bindApertureWidthField(QLineEdit* EditBlendeY)
@@ -98,6 +137,134 @@ void TemplateForm::stepBlendeBreite(float step)
     RedrawAll();
 }
 
+void TemplateForm::Beenden1Click()
+{
+    QCoreApplication::quit();
+}
+
+void TemplateForm::Drucken1Click()
+{
+    drawPrintFrame();
+    if (!PrinterSetupDialog1.HasPrinter() && !Druckereinrichten1Click())
+        return;
+    platform::PrintWindow(*centralWidget(), PrinterSetupDialog1.printer());
+}
+
+// Lines 2 pixels wide down both sides of the bench, in the pen colour it has, and round the
+// strip's sides and bottom in its black; they stay until they are drawn over.
+void TemplateForm::drawPrintFrame()
+{
+    platform::Canvas& bench = image1_->canvas();
+    const int w1 = image1_->width();
+    const int h1 = image1_->height();
+    bench.pen.width = 2;
+    bench.MoveTo(0, 0);
+    bench.LineTo(0, h1);
+    bench.MoveTo(w1 - 2, 0);
+    bench.LineTo(w1 - 2, h1);
+
+    platform::Canvas& strip = image2_->canvas();
+    const int w2 = image2_->width();
+    const int h2 = image2_->height();
+    strip.MoveTo(0, 0);
+    strip.LineTo(0, h2 - 1);
+    strip.LineTo(w2 - 2, h2 - 1);
+    strip.LineTo(w2 - 2, 0);
+}
+
+bool TemplateForm::Druckereinrichten1Click()
+{
+    return PrinterSetupDialog1.Execute(this);
+}
+
+void TemplateForm::Inhalt1Click()
+{
+    platform::Help::showTopic(QStringLiteral("Inhalt"));
+}
+
+void TemplateForm::Info1Click()
+{
+    platform::ShowModal(*info_);
+}
+
+void TemplateForm::Strahldicke1Click()
+{
+    image1_->canvas().pen.width = frame_.StrahldickeWahl;
+    platform::ShowModal(*options_);
+}
+
+void TemplateForm::FormDestroy()
+{
+    platform::Help::quit();
+}
+
+bool TemplateForm::isPanel(const QObject* object) const
+{
+    return std::find(dragPanels_.begin(), dragPanels_.end(), object) != dragPanels_.end();
+}
+
+bool TemplateForm::FormDragOver(const QObject* Source) const
+{
+    return isPanel(Source);
+}
+
+void TemplateForm::FormDragDrop(const QObject* Sender, QObject* Source, int X)
+{
+    if (Sender == this && isPanel(Source))
+        static_cast<QWidget*>(Source)->move(X, static_cast<QWidget*>(Source)->y());
+}
+
+bool TemplateForm::Panel1DragOver(const QObject* Source) const
+{
+    return isPanel(Source);
+}
+
+// The drop point is measured in the target panel: the dragged panel's left edge goes there.
+void TemplateForm::Panel1DragDrop(QObject* Sender, QObject* Source, int X)
+{
+    if (!isPanel(Sender) || !isPanel(Source))
+        return;
+    auto* dragged = static_cast<QWidget*>(Source);
+    dragged->move(static_cast<QWidget*>(Sender)->x() + X, dragged->y());
+}
+
+void TemplateForm::BitBtnLClick()
+{
+    if (panelL_)
+        panelL_->setVisible(false);
+}
+
+void TemplateForm::BitBtnBClick()
+{
+    if (panelBlende_)
+        panelBlende_->setVisible(false);
+}
+
+bool TemplateForm::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool onWindow = watched == this;
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        drag->setAccepted(onWindow ? FormDragOver(drag->source()) : Panel1DragOver(drag->source()));
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const int x = drop->position().toPoint().x();
+        if (onWindow)
+            FormDragDrop(watched, drop->source(), x);
+        else
+            Panel1DragDrop(watched, drop->source(), x);
+        drop->acceptProposedAction();
+        return true;
+    }
+    default:
+        return QMainWindow::eventFilter(watched, event);
+    }
+}
+
 void TemplateForm::requestFormPaint()
 {
     if (paintPending_)
@@ -123,6 +290,13 @@ void TemplateForm::changeEvent(QEvent* event)
     FormResize();
     if (IsMaximized())
         requestFormPaint();
+}
+
+void TemplateForm::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        QCoreApplication::quit();
 }
 
 void TemplateForm::resizeEvent(QResizeEvent* event)

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "common/FrameModel.h"
+#include "platform/Printing.h"
 
+#include <QList>
 #include <QMainWindow>
 
 class QAction;
+class QDialog;
 class QLineEdit;
 class QMenu;
 
@@ -46,9 +49,52 @@ public:
     void SpinBlendeYDownClick();
     void SpinBlendeYUpClick();
 
+    // The commands of the "Datei", "Hilfe" and ray-width menu items.
+    // Ends the message loop; the window is destroyed when the program returns from it.
+    void Beenden1Click();
+    // Frame lines on bench and strip, then the window's client area on a page of the printer.
+    // Where no printer is set up yet, the printer set-up is offered first.
+    void Drucken1Click();
+    bool Druckereinrichten1Click();
+    void Inhalt1Click();
+    void Info1Click();
+    // The chosen width becomes the bench's pen width; the program's options dialog opens.
+    void Strahldicke1Click();
+    // Tells the help window to quit; runs when the window is destroyed.
+    void FormDestroy();
+
+    // Panels could be dragged about the window; no panel ever starts a drag.
+    bool FormDragOver(const QObject* Source) const;
+    void FormDragDrop(const QObject* Sender, QObject* Source, int X);
+    bool Panel1DragOver(const QObject* Source) const;
+    void Panel1DragDrop(QObject* Sender, QObject* Source, int X);
+
+    // Handlers the window carries with no control or menu item to trigger them.
+    void Brennweiten1Click() {}
+    void BitBtnLClick();
+    void BitBtnBClick();
+    void buttonParallelMouseDown() {}
+    void ButtonPunktquelleMouseDown() {}
+
+    platform::PrinterSetupDialog PrinterSetupDialog1;
+
 protected:
     TemplateForm(FrameModel& frame, QWidget* parent);
+    ~TemplateForm() override;
     void bindTemplateControls(platform::Image* image1, platform::Image* image2, QMenu* zoom1);
+    struct TemplateItems {
+        QAction* Drucken1;
+        QAction* Druckereinrichten1;
+        QAction* Beenden1;
+        QAction* Strahldicke1;
+        QAction* Inhalt1;
+        QAction* Info1;
+    };
+    // Binds the command items to the program's options dialog and info box. F1 in the window
+    // opens the help at `helpContext`; 0 binds none.
+    void bindTemplateCommands(const TemplateItems& items, QDialog* options, QDialog* info, int helpContext);
+    // The panels the carried handlers hide (either may be null), and the panels that take drops.
+    void bindTemplatePanels(QWidget* PanelL, QWidget* PanelBlende, const QList<QWidget*>& dragPanels);
     // The field that shows the aperture width.
     void bindApertureWidthField(QLineEdit* EditBlendeY);
     // The program's aperture plate in white, and in its colours.
@@ -59,15 +105,25 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Closing the main window ends the program, whatever other windows are open.
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void stepBlendeBreite(float step);
+    void drawPrintFrame();
+    bool isPanel(const QObject* object) const;
 
     FrameModel& frame_;
     platform::Image* image1_ = nullptr;
     platform::Image* image2_ = nullptr;
     QMenu* zoom1_ = nullptr;
     QLineEdit* editBlendeY_ = nullptr;
+    QDialog* options_ = nullptr;
+    QDialog* info_ = nullptr;
+    QWidget* panelL_ = nullptr;
+    QWidget* panelBlende_ = nullptr;
+    QList<QWidget*> dragPanels_;
     bool paintPending_ = false;
 };
 

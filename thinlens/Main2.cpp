@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/Label.h"
 #include "platform/MenuItem.h"
+#include "platform/ModalDialog.h"
 #include "platform/Numbers.h"
 #include "platform/Scaler.h"
 
@@ -64,7 +65,19 @@ TForm1::TForm1(QScreen* screen)
     ui.Fenster1->setEnabled(false);
     bindEvents();
     FormCreate();
+    makeForms(screen);
+}
+
+// The forms after the main window, in the program's order.
+void TForm1::makeForms(QScreen* screen)
+{
+    DLicht = std::make_unique<TDLicht>(*this, screen);
+    DAbbildung = std::make_unique<TDAbbildung>(*this, screen);
+    DOptionen = std::make_unique<TDOptionen>(*this, screen);
     Form2 = std::make_unique<TForm2>(model, this, screen);
+    Info = std::make_unique<common::TInfo>(QStringLiteral("Lumarin (Zodid Iruvez)"), this, screen);
+    bindTemplateCommands({ui.Drucken1, ui.Druckereinrichten1, ui.Beenden1, ui.Strahldicke1, ui.Inhalt1, ui.Info1},
+                         DOptionen.get(), Info.get(), 1);
 }
 
 void TForm1::bindEvents()
@@ -75,6 +88,12 @@ void TForm1::bindEvents()
     platform::menu::onClick(ui.MenuBlende1, [this](QAction*) { ButtonBlendeClick(); });
     platform::menu::onClick(ui.MenuSchirm1, [this](QAction*) { MenuSchirm1Click(); });
     platform::menu::onClick(ui.Fenster1, [this](QAction*) { Fenster1Click(); });
+    platform::menu::onClick(ui.MLicht1, [this](QAction*) { MLicht1Click(); });
+    platform::menu::onClick(ui.Abbildungsgegenstand1, [this](QAction*) { Abbildungsgegenstand1Click(); });
+    platform::menu::onClick(ui.ChrAb1, [this](QAction*) { ChrAb1Click(); });
+    connect(ui.Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    bindTemplatePanels(ui.PanelL, ui.PanelBlende,
+                       {ui.Panel1, ui.PanelL, ui.PanelD, ui.PanelF, ui.PanelBrennweite, ui.Panel2});
     connect(ui.ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
     bindValueFields();
 }
@@ -213,8 +232,100 @@ void TForm1::Neu1Click()
         ui.PanelL->setVisible(true);
     if (model.ObjDreieck)
         ui.PanelD->setVisible(true);
+    DLicht->ui.Lein->setChecked(true);
+    DLicht->OKBtnClick();
     N251Click(ui.N1001);
     ui.ScrollBar1->setValue(0);
+}
+
+void TForm1::MLicht1Click()
+{
+    (model.LichtEinfarbig ? DLicht->ui.Lein : DLicht->ui.Ldrei)->setChecked(true);
+    platform::ShowModal(*DLicht);
+}
+
+void TForm1::Abbildungsgegenstand1Click()
+{
+    const Ui::TDAbbildung& d = DAbbildung->ui;
+    (model.ObjPfeil ? d.APfeil : model.ObjDreieck ? d.ADreieck : d.AFahne)->setChecked(true);
+    platform::ShowModal(*DAbbildung);
+}
+
+// The preset replaces a flag by the arrow, sets f 5, g 6 and G 1,5, centres the view on
+// x = 13 at "100%" and switches to three-colour light; switched off, it returns to
+// monochrome light and keeps the scene.
+void TForm1::ChrAb1Click()
+{
+    const bool on = platform::menu::toggleChecked(ui.ChrAb1);
+    EraseAll();
+    EraseAxis();
+    if (on) {
+        if (model.ObjFahne)
+            replaceFlagByArrow();
+        model.Brennweite = 5;
+        ui.EditBrennweite->setText(platform::formatFixed(model.Brennweite, 3, 1));
+        model.PfeilY = 1.5f;
+        ui.EditPY->setText(platform::formatGeneral(model.PfeilY));
+        model.PfeilX = -6;
+        ui.EditPX->setText(platform::formatGeneral(-model.PfeilX));
+        model.ScrollOffset = -26;
+        ui.ScrollBar1->setValue(26);
+        N251Click(ui.N1001);
+    }
+    (on ? DLicht->ui.Ldrei : DLicht->ui.Lein)->setChecked(true);
+    DLicht->OKBtnClick();
+}
+
+// The aperture and screen items stay disabled: three-colour light disables them anyway.
+void TForm1::replaceFlagByArrow()
+{
+    Fahne.reset();
+    model.ObjFahne = false;
+    model.ObjPfeil = true;
+    Pfeil = std::make_unique<TPfeil>(*this);
+    DAbbildung->ui.APfeil->setChecked(true);
+    ui.PanelF->setVisible(false);
+    ui.PanelL->setVisible(true);
+    ui.MLicht1->setEnabled(true);
+}
+
+// A second lens at x = 25 with f = -9, drawn once.
+void TForm1::Button1Click()
+{
+    Tlinse(*this).Draw(25, -9);
+}
+
+void TForm1::PfeilButton1Click()
+{
+    if (!model.MainPainted)
+        return;
+    if (DAbbildung->ui.APfeil->isChecked())
+        ui.PanelL->setVisible(true);
+    if (DAbbildung->ui.ADreieck->isChecked())
+        ui.PanelD->setVisible(true);
+    RedrawAll();
+}
+
+void TForm1::buttonParallelClick()
+{
+    RedrawAll();
+}
+
+void TForm1::ButtonPunktquelleClick()
+{
+    RedrawAll();
+}
+
+// The triangle back at its start values; the lens alone is drawn again.
+void TForm1::ButtonDClick()
+{
+    EraseAll();
+    model.DreieckDX = 4;
+    ui.EditDX->setText(platform::formatGeneral(model.DreieckDX));
+    model.DreieckY = 3;
+    ui.EditDY->setText(platform::formatGeneral(model.DreieckY));
+    ui.PanelD->setVisible(false);
+    Linse->Draw(LinseX, model.Brennweite);
 }
 
 // In both styles the bench is redrawn before the panels change.

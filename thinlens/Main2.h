@@ -1,6 +1,10 @@
 #pragma once
 
+#include "common/Dinfo.h"
 #include "common/TemplateForm.h"
+#include "thinlens/Dabbildg.h"
+#include "thinlens/Dlicht2.h"
+#include "thinlens/Doption2.h"
 #include "thinlens/Fschirm2.h"
 #include "thinlens/Model.h"
 #include "thinlens/UBlende.h"
@@ -39,8 +43,12 @@ public:
     // stand on the bench.
     std::unique_ptr<TBlende> Blende;
     std::unique_ptr<TSchirm> Schirm;
-    // The screen window, made hidden after the main window.
+    // The dialogs and the screen window, made hidden after the main window.
+    std::unique_ptr<TDLicht> DLicht;
+    std::unique_ptr<TDAbbildung> DAbbildung;
+    std::unique_ptr<TDOptionen> DOptionen;
     std::unique_ptr<TForm2> Form2;
+    std::unique_ptr<common::TInfo> Info;
 
     void FormCreate();
     void FormPaint() override;
@@ -58,6 +66,24 @@ public:
     void ButtonBlendeClick();
     void MenuSchirm1Click();
     void Fenster1Click();
+    // The light and object-kind dialogs, each opened showing the choice in force.
+    void MLicht1Click();
+    void Abbildungsgegenstand1Click();
+    // The scene that shows chromatic aberration in three-colour light, and back to monochrome.
+    void ChrAb1Click();
+
+    // Handlers carried with no control or menu item to trigger them; Button1 is never shown.
+    void Button1Click();
+    void PfeilButton1Click();
+    void buttonParallelClick();
+    void ButtonPunktquelleClick();
+    void ButtonDClick();
+    void SpinButton1AlDownClick() {}
+    void SpinButton1AlUpClick() {}
+    void ButtonLClick() {}
+    void Edit1AlKeyPress(char&) {}
+    void Gegen1Click() {}
+    void Button2Click() {}
 
     // The value fields: Enter (and every typed key) in an edit field, and the two halves of
     // its spin button. The aperture-width buttons are the template's.
@@ -107,6 +133,8 @@ protected:
     void BlendeDraw() override;
 
 private:
+    void makeForms(QScreen* screen);
+    void replaceFlagByArrow();
     void bindEvents();
     void bindValueFields();
     // The value labels and the flag's distance field of each dimensioning style.

@@ -52,7 +52,6 @@ struct Model : common::FrameModel {
     bool SmallScreen = false;
     float BlendeX = 0;
     std::uint8_t Strahldicke = 0;
-    std::uint8_t StrahldickeWahl = 0;
     float Brennweite = 0;
     float PfeilX = 0;
     // What the entry routine of a value field did with the key being typed; each lives for

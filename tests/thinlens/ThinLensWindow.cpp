@@ -31,30 +31,26 @@ void ThinLensWindow::change(const std::function<void(thinlens::Model&)>& edit)
     form_->RedrawAll();
 }
 
-void ThinLensWindow::leaveObject()
+void ThinLensWindow::chooseObject(QRadioButton* choice)
 {
-    form_->EraseAll();
-    form_->Pfeil.reset();
-    form_->Fahne.reset();
-    form_->Dreieck.reset();
-    thinlens::Model& m = form_->model;
-    m.ObjPfeil = m.ObjFahne = m.ObjDreieck = false;
+    choice->setChecked(true);
+    form_->DAbbildung->OKBtnClick();
 }
 
 void ThinLensWindow::chooseFlag()
 {
-    leaveObject();
-    form_->model.ObjFahne = true;
-    form_->Fahne = std::make_unique<thinlens::TFahne>(*form_);
-    form_->RedrawAll();
+    chooseObject(form_->DAbbildung->ui.AFahne);
 }
 
 void ThinLensWindow::chooseTriangle()
 {
-    leaveObject();
-    form_->model.ObjDreieck = true;
-    form_->Dreieck = std::make_unique<thinlens::TDreieck>(*form_);
-    form_->RedrawAll();
+    chooseObject(form_->DAbbildung->ui.ADreieck);
+}
+
+void ThinLensWindow::chooseLight(bool einfarbig)
+{
+    (einfarbig ? form_->DLicht->ui.Lein : form_->DLicht->ui.Ldrei)->setChecked(true);
+    form_->DLicht->OKBtnClick();
 }
 
 QStringList ThinLensWindow::recordedTickLabels() const

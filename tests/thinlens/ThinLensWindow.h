@@ -24,10 +24,13 @@ protected:
     const QImage& bench() { return form_->ui.Image1->bitmap(); }
     // A change the way every handler makes it: erase with the old values, change, redraw.
     void change(const std::function<void(thinlens::Model&)>& edit);
-    // The flag in place of the arrow, with its start values, as the object-kind dialog makes it.
+    // The object kind chosen in its dialog and taken with OK: the flag, or the triangle, which
+    // the program carries but never offers.
+    void chooseObject(QRadioButton* choice);
     void chooseFlag();
-    // The triangle in place of the arrow, which the program carries but never offers.
     void chooseTriangle();
+    // Monochrome or three-colour light chosen in the light dialog and taken with OK.
+    void chooseLight(bool einfarbig);
     // Records what the next actions draw on the bench, from here on.
     void recordBench()
     {
@@ -41,9 +44,6 @@ protected:
     QStringList recordedTickLabels() const;
 
 private:
-    // Erases everything and frees the object in force, as a change of the object kind does.
-    void leaveObject();
-
     std::unique_ptr<thinlens::TForm1> form_;
     std::vector<platform::CanvasOp> ops_;
 };

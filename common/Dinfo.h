@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui_Dinfo.h"
+
+#include <QDialog>
+
+class QScreen;
+
+namespace common {
+
+// The info box of a program: its icon, product line, version line and credits, closed by OK.
+// It has no code of its own beyond showing what it is given.
+class TInfo : public QDialog {
+    Q_OBJECT
+public:
+    // Made hidden over the main window `owner`, with the owner's icon, centred on the screen.
+    TInfo(const QString& productName, QWidget* owner, QScreen* screen);
+
+    Ui::TInfo ui;
+};
+
+} // namespace common

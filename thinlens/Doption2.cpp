@@ -1,0 +1,48 @@
+#include "thinlens/Doption2.h"
+
+#include "thinlens/Main2.h"
+
+#include "platform/DialogForm.h"
+
+#include <algorithm>
+
+namespace thinlens {
+
+TDOptionen::TDOptionen(TForm1& form, QScreen* screen)
+    : QDialog(&form), form_(form)
+{
+    ui.setupUi(this);
+    platform::makeBitButton(ui.OKBtn, platform::BitButtonKind::Ok, [this] { OKBtnClick(); });
+    platform::makeBitButton(ui.CancelBtn, platform::BitButtonKind::Cancel);
+    connect(ui.SpinStrDicke, &platform::SpinButton::downClick, this, [this] { SpinStrDickeDownClick(); });
+    connect(ui.SpinStrDicke, &platform::SpinButton::upClick, this, [this] { SpinStrDickeUpClick(); });
+    platform::makeDialogForm(this, screen);
+    ui.OKBtn->setFocus();
+}
+
+void TDOptionen::SpinStrDickeDownClick()
+{
+    stepWahl(-1);
+}
+
+void TDOptionen::SpinStrDickeUpClick()
+{
+    stepWahl(1);
+}
+
+// Stepped in signed arithmetic, so that the width stops at 0 instead of wrapping to 255.
+void TDOptionen::stepWahl(int step)
+{
+    std::uint8_t& wahl = form_.model.StrahldickeWahl;
+    wahl = std::uint8_t(std::clamp(int(wahl) + step, 0, 15));
+    ui.LabelStrDicke->setText(QString::number(wahl));
+}
+
+void TDOptionen::OKBtnClick()
+{
+    form_.EraseAll();
+    form_.model.Strahldicke = form_.model.StrahldickeWahl;
+    form_.RedrawAll();
+}
+
+} // namespace thinlens
