@@ -11,7 +11,7 @@ namespace platform {
 
 void makeDialogForm(QDialog* dialog, QScreen* screen)
 {
-    dialog->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     dialog->setScreen(screen);
     dialog->move(screen->geometry().topLeft());
     scaleForm(dialog, QSize(800, 600), screen->geometry().size());
