@@ -2,6 +2,7 @@
 #include "platform/Printing.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalAnswer.h"
+#include "support/PdfPages.h"
 #include "support/QtPrinters.h"
 
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -19,7 +19,9 @@
 
 namespace {
 
-using platform::Color;
+using testing_support::boundsNear;
+using testing_support::pageCount;
+using testing_support::renderFirstPage;
 
 // White, with a blue bar across the top quarter and a silver block filling the bottom right
 // quarter, so that the printed image's corners are marked by colour.
@@ -37,52 +39,6 @@ protected:
                          QColor(platform::clSilver));
     }
 };
-
-bool near(QRgb pixel, Color color)
-{
-    constexpr int tolerance = 40;
-    return std::abs(qRed(pixel) - int((color >> 16) & 0xFF)) <= tolerance
-        && std::abs(qGreen(pixel) - int((color >> 8) & 0xFF)) <= tolerance
-        && std::abs(qBlue(pixel) - int(color & 0xFF)) <= tolerance;
-}
-
-// The smallest rectangle holding every pixel close to the colour (rendering blurs edges and
-// may compress the image); empty if there is none.
-QRect boundsNear(const QImage& image, Color color)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (near(image.pixel(x, y), color))
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
-
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(10000)) << program.toStdString() << " did not finish";
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// Page 1 of the PDF as a person would see it at low resolution.
-QImage renderFirstPage(const QString& pdf)
-{
-    const QString prefix = pdf + QStringLiteral("-page");
-    run(QStringLiteral("pdftoppm"), {"-png", "-r", "30", "-f", "1", "-l", "1", "-singlefile", pdf, prefix});
-    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
-}
-
-int pageCount(const QString& pdf)
-{
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-    for (const QString& line : info.split('\n'))
-        if (line.startsWith(QStringLiteral("Pages:")))
-            return line.mid(6).trimmed().toInt();
-    return 0;
-}
 
 void printToPdf(QPrinter& printer, const QString& file)
 {

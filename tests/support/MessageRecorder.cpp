@@ -1,5 +1,7 @@
 #include "MessageRecorder.h"
 
+#include <gtest/gtest.h>
+
 namespace testing_support {
 
 MessageRecorder::MessageRecorder()
@@ -10,6 +12,13 @@ MessageRecorder::MessageRecorder()
 MessageRecorder::~MessageRecorder()
 {
     platform::setMessageHook(std::move(previous_));
+}
+
+void refuseUnrecordedMessages()
+{
+    platform::setMessageHook([](const platform::Message& m) {
+        ADD_FAILURE() << "a message was shown with no recorder: " << m.text.toStdString();
+    });
 }
 
 } // namespace testing_support

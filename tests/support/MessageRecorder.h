@@ -22,4 +22,7 @@ private:
     platform::MessageHook previous_;
 };
 
+// Outside a MessageRecorder a message fails the test, so that no test waits for a user.
+void refuseUnrecordedMessages();
+
 } // namespace testing_support

@@ -1,4 +1,5 @@
 #include "platform/Fonts.h"
+#include "support/MessageRecorder.h"
 #include "support/ModalAnswer.h"
 
 #include <QApplication>
@@ -15,5 +16,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     platform::installFontSubstitutions();
     testing_support::refuseUnansweredDialogs();
+    testing_support::refuseUnrecordedMessages();
     return RUN_ALL_TESTS();
 }
