@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Fonts.h"
+#include "platform/QtTexts.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     platform::installFontSubstitutions();
+    platform::installGermanQtTexts();
     platform::Application::setTitle(QStringLiteral("Zodid Iruvez"));
     thinlens::TForm1 Form1;
     Form1.show();

@@ -5,6 +5,7 @@
 
 #include "platform/SpinButton.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 
@@ -48,6 +49,22 @@ TEST_F(ThinLensWindow, DialogsStandCentredAtTheirScaledDesignSize)
             if (auto* cancel = d.findChild<QPushButton*>("CancelBtn")) {
                 EXPECT_EQ(cancel->text(), "Abbruch") << what;
             }
+        }
+    }
+}
+
+// Every caption of the dialogs fits its control, on the design screen and on a large one.
+TEST_F(ThinLensWindow, DialogCaptionsFitTheirControls)
+{
+    for (const char* screen : {"design", "uhd"}) {
+        open(screen);
+        for (QDialog* d : std::initializer_list<QDialog*>{form().DLicht.get(), form().DAbbildung.get(),
+                                                          form().DOptionen.get(), form().Info.get()}) {
+            for (const QLabel* label : d->findChildren<QLabel*>())
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+                    << screen << " " << label->objectName().toStdString();
+            for (const QAbstractButton* button : d->findChildren<QAbstractButton*>())
+                EXPECT_LE(button->sizeHint().width(), button->width()) << screen << " " << button->objectName().toStdString();
         }
     }
 }
