@@ -47,9 +47,7 @@ void TDAbbildung::enterArrow()
     Ui::TForm1& f = form_.ui;
     for (QAction* item : {f.MLicht1, f.MenuBlende1, f.MenuSchirm1})
         item->setEnabled(true);
-    f.PanelD->setVisible(false);
-    f.PanelF->setVisible(false);
-    f.PanelL->setVisible(true);
+    form_.showObjectPanel(f.PanelL);
     form_.Pfeil = std::make_unique<TPfeil>(form_);
 }
 
@@ -58,9 +56,7 @@ void TDAbbildung::enterTriangle()
     Ui::TForm1& f = form_.ui;
     for (QAction* item : {f.MenuBlende1, f.MenuSchirm1, f.MLicht1})
         item->setEnabled(false);
-    f.PanelL->setVisible(false);
-    f.PanelF->setVisible(false);
-    f.PanelD->setVisible(true);
+    form_.showObjectPanel(f.PanelD);
     form_.Dreieck = std::make_unique<TDreieck>(form_);
 }
 
@@ -71,9 +67,7 @@ void TDAbbildung::enterFlag()
         item->setEnabled(false);
     platform::menu::setChecked(f.MenuSchirm1, false);
     platform::menu::setChecked(f.Fenster1, false);
-    f.PanelD->setVisible(false);
-    f.PanelL->setVisible(false);
-    f.PanelF->setVisible(true);
+    form_.showObjectPanel(f.PanelF);
     form_.Fahne = std::make_unique<TFahne>(form_);
 }
 

@@ -221,12 +221,7 @@ void TForm1::Neu1Click()
     EraseAll();
     EraseAxis();
     model.ScrollOffset = 0;
-    model.Brennweite = 5;
-    ui.EditBrennweite->setText(platform::formatFixed(model.Brennweite, 3, 1));
-    model.PfeilY = 2;
-    ui.EditPY->setText(platform::formatGeneral(model.PfeilY));
-    model.PfeilX = -12;
-    ui.EditPX->setText(platform::formatGeneral(-model.PfeilX));
+    setArrowScene(5, -12, 2);
     RedrawAll();
     if (model.ObjPfeil)
         ui.PanelL->setVisible(true);
@@ -262,12 +257,7 @@ void TForm1::ChrAb1Click()
     if (on) {
         if (model.ObjFahne)
             replaceFlagByArrow();
-        model.Brennweite = 5;
-        ui.EditBrennweite->setText(platform::formatFixed(model.Brennweite, 3, 1));
-        model.PfeilY = 1.5f;
-        ui.EditPY->setText(platform::formatGeneral(model.PfeilY));
-        model.PfeilX = -6;
-        ui.EditPX->setText(platform::formatGeneral(-model.PfeilX));
+        setArrowScene(5, -6, 1.5f);
         model.ScrollOffset = -26;
         ui.ScrollBar1->setValue(26);
         N251Click(ui.N1001);
@@ -284,9 +274,25 @@ void TForm1::replaceFlagByArrow()
     model.ObjPfeil = true;
     Pfeil = std::make_unique<TPfeil>(*this);
     DAbbildung->ui.APfeil->setChecked(true);
-    ui.PanelF->setVisible(false);
-    ui.PanelL->setVisible(true);
+    showObjectPanel(ui.PanelL);
     ui.MLicht1->setEnabled(true);
+}
+
+void TForm1::showObjectPanel(QWidget* panel)
+{
+    for (QWidget* p : {ui.PanelL, ui.PanelD, ui.PanelF})
+        p->setVisible(p == panel);
+}
+
+// The focal length in its field with one decimal, the arrow's values in the general format.
+void TForm1::setArrowScene(float f, float x, float h)
+{
+    model.Brennweite = f;
+    ui.EditBrennweite->setText(platform::formatFixed(model.Brennweite, 3, 1));
+    model.PfeilY = h;
+    ui.EditPY->setText(platform::formatGeneral(model.PfeilY));
+    model.PfeilX = x;
+    ui.EditPX->setText(platform::formatGeneral(-model.PfeilX));
 }
 
 // A second lens at x = 25 with f = -9, drawn once.

@@ -117,6 +117,9 @@ public:
     void SpinDYDownClick();
     void SpinDYUpClick();
 
+    // The object panel shown in place of the other two.
+    void showObjectPanel(QWidget* panel);
+
     // The value a field shows, in the field's format.
     QString FieldText(const QLineEdit* field) const;
 
@@ -135,6 +138,8 @@ protected:
 private:
     void makeForms(QScreen* screen);
     void replaceFlagByArrow();
+    // Focal length, arrow place and arrow height, with their fields.
+    void setArrowScene(float f, float x, float h);
     void bindEvents();
     void bindValueFields();
     // The value labels and the flag's distance field of each dimensioning style.
