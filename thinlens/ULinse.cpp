@@ -146,6 +146,17 @@ void Tlinse::fillAndCentreLine(int xL)
     canvas.LineTo(xL, ScreenY(form_, -LinsenRand));
 }
 
+void Tlinse::eraseCutOffGlass()
+{
+    platform::Canvas& canvas = bench();
+    const int top = ScreenY(form_, LinsenRand);
+    const int bottom = ScreenY(form_, -LinsenRand);
+    for (int y = top; y <= bottom; ++y)
+        for (const int x : {LinsePix - 3, LinsePix + 3})
+            if (canvas.Pixel(x, y) == platform::clSilver)
+                canvas.FloodFill(x, y, platform::clWhite, platform::FillStyle::Border);
+}
+
 void Tlinse::PaintConverging()
 {
     platform::Canvas& canvas = bench();
@@ -257,6 +268,7 @@ void Tlinse::Erase()
     setLensPen(canvas, platform::clWhite, platform::clWhite);
     canvas.font.color = platform::clWhite;
     PaintOutline(LinsenBrennweite);
+    eraseCutOffGlass();
     EraseBrennpunkte(FStrichPix, FPix);
     // Every variant, whatever the style, light and object: the one drawn is among them.
     setBemassungStyle(platform::clWhite, platform::clWhite);

@@ -60,6 +60,22 @@ TEST_F(BenchPixels, LensFillStaysInsideItsOutlineAndErasesAtEveryStepAndScroll)
     }
 }
 
+// A short focal length puts the white boxes of the letters F and F´ across the lens, which cut
+// its glass above them off from the axis: that part is erased too.
+TEST_F(BenchPixels, LensCutByTheFocalLettersErasesCompletely)
+{
+    open();
+    for (const float f : {0.5f, -0.5f, 1.0f, -1.0f})
+        for (const int item : {3, 7}) {
+            const std::string what = "f " + std::to_string(f) + " zoom " + std::to_string(item);
+            zoomTo(item);
+            change([f](thinlens::Model& m) { m.Brennweite = f; });
+            const int xL = form().Linse->LinsePix;
+            EXPECT_EQ(colorAt(bench(), xL - 3, axisRow() - 21), clSilver) << what << ": glass above the letters";
+            expectFullEraseLeavesWhite(what);
+        }
+}
+
 TEST_F(BenchPixels, FocalPointsAreBlueDotsWithTheirLettersOnTheLensSide)
 {
     open();
