@@ -149,10 +149,12 @@ void Tlinse::fillAndCentreLine(int xL)
 void Tlinse::eraseCutOffGlass()
 {
     platform::Canvas& canvas = bench();
-    const int top = ScreenY(form_, LinsenRand);
-    const int bottom = ScreenY(form_, -LinsenRand);
+    const int left = std::max(ScreenX(form_, -1.5f) - 2, 0);
+    const int right = std::min(ScreenX(form_, 1.5f) + 2, canvas.width() - 1);
+    const int top = std::max(ScreenY(form_, LinsenRand), 0);
+    const int bottom = std::min(ScreenY(form_, -LinsenRand), canvas.height() - 1);
     for (int y = top; y <= bottom; ++y)
-        for (const int x : {LinsePix - 3, LinsePix + 3})
+        for (int x = left; x <= right; ++x)
             if (canvas.Pixel(x, y) == platform::clSilver)
                 canvas.FloodFill(x, y, platform::clWhite, platform::FillStyle::Border);
 }

@@ -75,8 +75,8 @@ private:
     // Fills both halves of the outline up to the pen colour, then draws the centre line.
     void fillAndCentreLine(int xL);
     // The white backgrounds of labels over the lens (the focal points', the axis's) may cut its
-    // silver into parts that the fills beside the axis do not reach: every part left beside the
-    // centre line is filled white as well.
+    // silver into parts that the fills beside the axis do not reach: every part left within the
+    // lens's box is filled white as well.
     void eraseCutOffGlass();
     // The dimensioning of the object in force, if a style is on.
     void drawBemassungOfObject();

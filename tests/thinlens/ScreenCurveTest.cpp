@@ -257,4 +257,27 @@ TEST_F(ScreenCurve, AFullEraseLeavesAWhiteBench)
     }
 }
 
+// A diverging lens stands the screen and its white-backed caption "Intensität" at the lens's
+// rim, where the caption cuts the glass, under the bundles and the wide rays, off from the
+// axis; the erase still leaves none of it.
+TEST_F(ScreenCurve, TheCaptionAcrossTheLensLeavesNoGlassOnceErased)
+{
+    openWithScreen();
+    chooseLight(false);
+    chooseLight(true);
+    form().ButtonBlendeClick();
+    form().Newton1Click();
+    form().ui.ScrollBar1->setValue(-20);
+    form().ui.Zoom1->actions().at(6)->trigger();
+    change([](Model& m) {
+        m.Strahldicke = 11;
+        m.Brennweite = -5;
+        m.PfeilX = -62.9f;
+        m.PfeilY = -85.26f;
+        m.BlendeX = 1;
+        m.BlendeBreite = 100;
+    });
+    expectFullEraseLeavesWhite("the caption across the lens");
+}
+
 } // namespace
