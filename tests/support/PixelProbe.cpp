@@ -7,11 +7,21 @@ platform::Color colorAt(const QImage& image, int x, int y)
     return platform::Color(image.pixel(x, y) & 0xFFFFFF);
 }
 
+// A row is first tested as a whole (white is all bits set, so AND-ing its pixels keeps white
+// only where every one is white): the whole-bench checks after every action of a long run spend
+// their time here.
 std::optional<QPoint> firstNonWhite(const QImage& image)
 {
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
+        QRgb all = platform::clWhite;
+        for (int x = 0; x < width; ++x)
+            all &= line[x];
+        if ((all & 0xFFFFFF) == platform::clWhite)
+            continue;
+        for (int x = 0; x < width; ++x)
             if ((line[x] & 0xFFFFFF) != platform::clWhite)
                 return QPoint(x, y);
     }
