@@ -333,10 +333,13 @@ void RandomActions::expectFieldsShowTheModel(const PlayedAction& action)
     }
 }
 
+// LUMARIN_RANDOM_ACTIONS, LUMARIN_RANDOM_SEED and LUMARIN_RANDOM_SCREEN (a name of screens.json)
+// choose another run.
 TEST_F(RandomActions, EveryActionKeepsModelFieldsAndBenchConsistent)
 {
     const auto seed = std::uint32_t(fromEnvironment("LUMARIN_RANDOM_SEED", 1996));
-    play("design", seed, fromEnvironment("LUMARIN_RANDOM_ACTIONS", 1200));
+    const QByteArray screen = qgetenv("LUMARIN_RANDOM_SCREEN");
+    play(screen.isEmpty() ? "design" : screen.constData(), seed, fromEnvironment("LUMARIN_RANDOM_ACTIONS", 1200));
 }
 
 } // namespace
