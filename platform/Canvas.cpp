@@ -256,8 +256,13 @@ void Canvas::stroke(std::span<const QPointF> path)
 
 void Canvas::paint(const Spans& spans, Color color, BrushStyle style)
 {
+    if (spans.empty())
+        return;
+    // One detach for the whole figure, not one per row.
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
     for (const Span& s : spans.spans())
-        mixRow(reinterpret_cast<QRgb*>(image_.scanLine(s.y)), s.x0, s.x1, pen.mode, color, hatchColumns(style, s.y));
+        mixRow(reinterpret_cast<QRgb*>(bits + s.y * stride), s.x0, s.x1, pen.mode, color, hatchColumns(style, s.y));
 }
 
 void Canvas::damaged(const QRect& rect) const

@@ -36,6 +36,7 @@ private:
 
     mutable QImage bitmap_;
     Canvas canvas_;
+    QRect pending_;
 };
 
 } // namespace platform
