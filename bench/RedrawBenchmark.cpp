@@ -118,10 +118,20 @@ void registerSize(int width, int height)
         configure(benchmark::RegisterBenchmark((std::string(name) + "/" + size).c_str(), timeScene, screen, scene));
 }
 
+// The offscreen platform warns on every window it cannot fit to its contents; that says
+// nothing about the times, so it is left out of the report.
+void dropPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QStringLiteral("propagateSizeHints")))
+        return;
+    qt_message_output(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(dropPlatformNotes);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     registerSize(1920, 1080);
