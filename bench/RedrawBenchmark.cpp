@@ -107,8 +107,14 @@ void registerSize(int width, int height)
 {
     QScreen* screen = screenOfSize(width, height);
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
-    const auto configure = [](benchmark::internal::Benchmark* b) {
-        b->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(7)->ReportAggregatesOnly(true)->UseRealTime();
+    // A fixed count of actions, for a profiler that counts instructions.
+    const int iterations = qEnvironmentVariableIntValue("LUMARIN_BENCH_ITERATIONS");
+    const auto configure = [iterations](benchmark::internal::Benchmark* b) {
+        b->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true)->UseRealTime();
+        if (iterations > 0)
+            b->Iterations(iterations)->Repetitions(1);
+        else
+            b->MinTime(0.2);
     };
     configure(benchmark::RegisterBenchmark(("floor/" + size).c_str(), timeFloor, screen));
     const std::pair<const char*, std::function<void(TForm1&)>> scenes[] = {
