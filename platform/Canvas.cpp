@@ -28,9 +28,10 @@ QRectF reach(const QImage& image, const Pen& pen)
     return grownImageRect(image.size(), kClipMargin + std::max(pen.width, 1) + 1);
 }
 
-QFont qtFontOf(const Font& font)
+bool sameFace(const Font& a, const Font& b)
 {
-    return qtFont(font.name, font.pixelHeight, font.bold, font.italic, font.underline);
+    return a.name == b.name && a.pixelHeight == b.pixelHeight && a.bold == b.bold && a.italic == b.italic
+        && a.underline == b.underline;
 }
 
 QString shownText(const Font& font, const QString& text)
@@ -166,8 +167,7 @@ void Canvas::TextOut(int x, int y, const QString& text)
 {
     record(CanvasOp::Kind::TextOut, {{double(x), double(y)}}, text);
     const QString shown = shownText(font, text);
-    const QFont qfont = qtFontOf(font);
-    const QFontMetrics metrics(qfont);
+    const QFontMetrics& metrics = qtMetrics();
     const QSize cell = TextExtent(text);
     // Glyphs may reach a little beyond their cell; a cell farther off than that is skipped.
     const std::int64_t slack = std::int64_t(cell.height()) + 8;
@@ -179,7 +179,7 @@ void Canvas::TextOut(int x, int y, const QString& text)
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     if (brush.style == BrushStyle::Solid)
         painter.fillRect(box, QColor::fromRgb(brush.color));
-    painter.setFont(qfont);
+    painter.setFont(qtFont());
     painter.setPen(QColor::fromRgb(font.color));
     painter.drawText(x, y + metrics.ascent(), shown);
     damaged(box | metrics.boundingRect(shown).translated(x, y + metrics.ascent()));
@@ -187,8 +187,28 @@ void Canvas::TextOut(int x, int y, const QString& text)
 
 QSize Canvas::TextExtent(const QString& text) const
 {
-    const QFontMetrics metrics(qtFontOf(font));
+    const QFontMetrics& metrics = qtMetrics();
     return {metrics.horizontalAdvance(shownText(font, text)), metrics.ascent() + metrics.descent()};
+}
+
+const QFont& Canvas::qtFont() const
+{
+    if (!face_ || !sameFace(face_->font, font))
+        face_.emplace(font);
+    return face_->qfont;
+}
+
+const QFontMetrics& Canvas::qtMetrics() const
+{
+    qtFont();
+    return face_->metrics;
+}
+
+Canvas::Face::Face(const Font& f)
+    : font(f)
+    , qfont(platform::qtFont(f.name, f.pixelHeight, f.bold, f.italic, f.underline))
+    , metrics(qfont)
+{
 }
 
 Color Canvas::Pixel(int x, int y) const
@@ -256,8 +276,13 @@ void Canvas::stroke(std::span<const QPointF> path)
 
 void Canvas::paint(const Spans& spans, Color color, BrushStyle style)
 {
+    if (spans.empty())
+        return;
+    // One detach for the whole figure, not one per row.
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
     for (const Span& s : spans.spans())
-        mixRow(reinterpret_cast<QRgb*>(image_.scanLine(s.y)), s.x0, s.x1, pen.mode, color, hatchColumns(style, s.y));
+        mixRow(reinterpret_cast<QRgb*>(bits + s.y * stride), s.x0, s.x1, pen.mode, color, hatchColumns(style, s.y));
 }
 
 void Canvas::damaged(const QRect& rect) const

@@ -2,6 +2,8 @@
 
 #include "platform/Color.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPointF>
 #include <QRect>
@@ -9,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -142,12 +145,23 @@ private:
     void paint(const Spans& spans, Color color, BrushStyle style);
     void damaged(const QRect& rect) const;
     Spans pixels() const;
+    // The Qt font and its metrics for the current font, made again only when it changes.
+    const QFont& qtFont() const;
+    const QFontMetrics& qtMetrics() const;
+
+    struct Face {
+        explicit Face(const Font& f);
+        Font font;
+        QFont qfont;
+        QFontMetrics metrics;
+    };
 
     QImage& image_;
     QPointF penPos_;
     std::function<void(const QRect&)> damage_;
     std::vector<CanvasOp>* recorder_ = nullptr;
     std::vector<std::uint8_t> fillMarks_; // scratch of the flood fill, one per pixel
+    mutable std::optional<Face> face_;
 };
 
 } // namespace platform

@@ -15,6 +15,15 @@ public:
 
     bool operator()(QRgb pixel) const { return ((pixel & 0xFFFFFF) == color_) == surface_; }
 
+    // Whether all 8 pixels from `pixels` on qualify; a fixed-length loop the compiler vectorises.
+    bool allOf8(const QRgb* pixels) const
+    {
+        unsigned matches = 0;
+        for (int k = 0; k < 8; ++k)
+            matches += (pixels[k] & 0xFFFFFF) == color_;
+        return matches == (surface_ ? 8u : 0u);
+    }
+
 private:
     Color color_;
     bool surface_;
@@ -66,8 +75,12 @@ private:
         const QRgb* pixels = row(seed.y());
         int left = seed.x();
         int right = seed.x() + 1;
+        while (left >= 8 && qualifies_.allOf8(pixels + left - 8))
+            left -= 8;
         while (left > 0 && qualifies_(pixels[left - 1]))
             --left;
+        while (right + 8 <= int(width_) && qualifies_.allOf8(pixels + right))
+            right += 8;
         while (right < int(width_) && qualifies_(pixels[right]))
             ++right;
         return {seed.y(), left, right};
@@ -92,12 +105,38 @@ private:
         const QRgb* pixels = row(y);
         const std::uint8_t* marks = marksOf(y);
         bool previousOpen = false;
-        for (int x = from; x < to; ++x) {
+        int x = from;
+        while (x < to) {
+            // Whole blocks of 8 open or 8 closed pixels are passed over at once.
+            if (x + 8 <= to) {
+                const std::uint64_t lanes = openLanes(pixels + x, marks + x);
+                if (lanes == kAllOpen || lanes == 0) {
+                    if (lanes == kAllOpen && !previousOpen)
+                        seeds.push_back({{x, y}, span});
+                    previousOpen = lanes == kAllOpen;
+                    x += 8;
+                    continue;
+                }
+            }
             const bool isOpen = qualifies_(pixels[x]) && marks[x] == 0;
             if (isOpen && !previousOpen)
                 seeds.push_back({{x, y}, span});
             previousOpen = isOpen;
+            ++x;
         }
+    }
+
+    static constexpr std::uint64_t kAllOpen = 0x0101010101010101u;
+
+    // One byte per pixel, 1 where it is open, for the 8 pixels from `pixels` on.
+    std::uint64_t openLanes(const QRgb* pixels, const std::uint8_t* marks) const
+    {
+        std::uint8_t lanes[8];
+        for (int k = 0; k < 8; ++k)
+            lanes[k] = std::uint8_t(qualifies_(pixels[k]) & (marks[k] == 0));
+        std::uint64_t word;
+        std::memcpy(&word, lanes, sizeof word);
+        return word;
     }
 
     void mark(const Span& s, std::uint8_t value)

@@ -25,7 +25,10 @@ Image::Image(QWidget* parent)
     // The bitmap covers every pixel of the control: Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    canvas_.setDamageListener([this](const QRect& changed) { update(changed); });
+    canvas_.setDamageListener([this](const QRect& changed) {
+        pending_ |= changed;
+        update(pending_);
+    });
 }
 
 Canvas& Image::canvas()
@@ -48,6 +51,7 @@ void Image::setBounds(int left, int top, int width, int height)
 
 void Image::paintEvent(QPaintEvent* event)
 {
+    pending_ = {};
     QPainter painter(this);
     for (const QRect& exposed : event->region())
         painter.drawImage(exposed.topLeft(), bitmap_, exposed);

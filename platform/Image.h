@@ -8,8 +8,8 @@
 namespace platform {
 
 // A control that keeps what was drawn on it: an RGB32 bitmap the size of the control, white
-// where nothing was drawn, and a canvas over it. The screen only ever shows the bitmap; each
-// drawing call repaints just the rectangle it changed.
+// where nothing was drawn, and a canvas over it. The screen only ever shows the bitmap: what
+// the drawing calls changed since the last showing is repainted as one rectangle.
 class Image : public QWidget {
     Q_OBJECT
 
@@ -36,6 +36,7 @@ private:
 
     mutable QImage bitmap_;
     Canvas canvas_;
+    QRect pending_; // what was drawn since the last paint
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/RasterOp.h"
 
+#include <array>
+
 namespace platform {
 
 namespace {
@@ -46,7 +48,26 @@ struct RowMix {
     }
 
     Color operator()(Color dst) const { return (dst & ifSet) | (~dst & ifClear & kRgbBits); }
+    // Copy, Black, White and NotCopy write the same colour whatever was there.
+    bool ignoresPixel() const { return ifSet == ifClear; }
 };
+
+// In blocks of a fixed length, which the compiler turns into vector instructions.
+template <typename Pixel>
+void forEachPixel(QRgb* pixels, int count, Pixel pixel)
+{
+    int i = 0;
+    for (; i + 8 <= count; i += 8)
+        for (int k = 0; k < 8; ++k)
+            pixels[i + k] = pixel(pixels[i + k], k);
+    for (; i < count; ++i)
+        pixels[i] = pixel(pixels[i], i & 7);
+}
+
+void fillRow(QRgb* pixels, int count, QRgb colour)
+{
+    forEachPixel(pixels, count, [colour](QRgb, int) { return colour; });
+}
 
 } // namespace
 
@@ -58,15 +79,18 @@ Color mixColor(PenMode mode, Color pen, Color dst)
 void mixRow(QRgb* row, int x0, int x1, PenMode mode, Color pen, std::uint8_t columns)
 {
     const RowMix mix(mode, pen);
-    if (columns == 0xFF) {
-        for (int x = x0; x < x1; ++x)
-            row[x] = 0xFF000000u | mix(row[x] & kRgbBits);
+    if (columns == 0xFF && mix.ignoresPixel()) {
+        fillRow(row + x0, x1 - x0, 0xFF000000u | mix.ifSet);
         return;
     }
-    for (int x = x0; x < x1; ++x) {
-        if (columns & (1u << (x & 7)))
-            row[x] = 0xFF000000u | mix(row[x] & kRgbBits);
-    }
+    // All bits set in the lanes the hatch paints; the pattern repeats every 8 pixels.
+    std::array<QRgb, 8> painted;
+    for (int k = 0; k < 8; ++k)
+        painted[k] = (columns >> ((x0 + k) & 7)) & 1 ? ~0u : 0u;
+    forEachPixel(row + x0, x1 - x0, [&](QRgb dst, int lane) {
+        const QRgb result = 0xFF000000u | (dst & mix.ifSet) | (~dst & mix.ifClear);
+        return (result & painted[lane]) | (dst & ~painted[lane]);
+    });
 }
 
 } // namespace platform

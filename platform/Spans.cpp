@@ -42,20 +42,50 @@ void Spans::addPixel(int x, int y)
     add(y, x, std::int64_t(x) + 1);
 }
 
+namespace {
+
+bool before(const Span& a, const Span& b)
+{
+    return a.y != b.y ? a.y < b.y : a.x0 < b.x0;
+}
+
+// Orders the spans by row with a counting sort (figures add them row by row, a few per row),
+// then by column within each row.
+void sortByRow(std::vector<Span>& spans)
+{
+    const auto [low, high] = std::minmax_element(spans.begin(), spans.end(),
+                                                 [](const Span& a, const Span& b) { return a.y < b.y; });
+    const int top = low->y;
+    std::vector<std::size_t> start(std::size_t(high->y - top) + 2, 0);
+    for (const Span& s : spans)
+        ++start[std::size_t(s.y - top) + 1];
+    for (std::size_t i = 1; i < start.size(); ++i)
+        start[i] += start[i - 1];
+    std::vector<Span> sorted(spans.size());
+    for (const Span& s : spans)
+        sorted[start[std::size_t(s.y - top)]++] = s;
+    for (auto first = sorted.begin(); first != sorted.end();) {
+        const auto last = std::find_if(first, sorted.end(), [y = first->y](const Span& s) { return s.y != y; });
+        std::sort(first, last, before);
+        first = last;
+    }
+    spans.swap(sorted);
+}
+
+} // namespace
+
 void Spans::normalise()
 {
-    std::sort(spans_.begin(), spans_.end(), [](const Span& a, const Span& b) {
-        return a.y != b.y ? a.y < b.y : a.x0 < b.x0;
-    });
-    std::vector<Span> merged;
-    merged.reserve(spans_.size());
+    if (!std::is_sorted(spans_.begin(), spans_.end(), before))
+        sortByRow(spans_);
+    std::size_t kept = 0;
     for (const Span& s : spans_) {
-        if (!merged.empty() && merged.back().y == s.y && merged.back().x1 >= s.x0)
-            merged.back().x1 = std::max(merged.back().x1, s.x1);
+        if (kept > 0 && spans_[kept - 1].y == s.y && spans_[kept - 1].x1 >= s.x0)
+            spans_[kept - 1].x1 = std::max(spans_[kept - 1].x1, s.x1);
         else
-            merged.push_back(s);
+            spans_[kept++] = s;
     }
-    spans_.swap(merged);
+    spans_.resize(kept);
 }
 
 void Spans::subtract(const Spans& other)
@@ -81,10 +111,19 @@ void Spans::subtract(const Spans& other)
 
 QRect Spans::bounds() const
 {
-    QRect box;
-    for (const Span& s : spans_)
-        box |= QRect(s.x0, s.y, s.x1 - s.x0, 1);
-    return box;
+    if (spans_.empty())
+        return {};
+    int top = spans_.front().y;
+    int bottom = top;
+    int left = spans_.front().x0;
+    int right = spans_.front().x1;
+    for (const Span& s : spans_) {
+        top = std::min(top, s.y);
+        bottom = std::max(bottom, s.y);
+        left = std::min(left, s.x0);
+        right = std::max(right, s.x1);
+    }
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom));
 }
 
 } // namespace platform

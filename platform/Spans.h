@@ -12,6 +12,8 @@ struct Span {
     int y;
     int x0;
     int x1;
+
+    bool operator==(const Span&) const = default;
 };
 
 // The first pixel whose centre lies at or after v, and the last whose centre lies at or

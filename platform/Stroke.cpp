@@ -131,7 +131,10 @@ struct Extent {
 // The points within r of the segment ab: where they meet the row centre line y.
 class Capsule {
 public:
-    Capsule(const QPointF& a, const QPointF& b, double r) : a_(a), b_(b), r_(r) {}
+    Capsule(const QPointF& a, const QPointF& b, double r)
+        : a_(a), b_(b), r_(r), d_(b - a), length_(std::hypot(d_.x(), d_.y()))
+    {
+    }
 
     void addTo(Spans& spans) const
     {
@@ -171,12 +174,10 @@ private:
     // The points whose foot lies on the segment and whose distance from its line is <= r.
     Extent body(double y) const
     {
-        const QPointF d = b_ - a_;
-        const double length = std::hypot(d.x(), d.y());
         const double v = y - a_.y();
         Extent e;
-        if (!e.narrow(d.x(), -v * d.y(), length * length - v * d.y())
-            || !e.narrow(d.y(), v * d.x() - r_ * length, v * d.x() + r_ * length))
+        if (!e.narrow(d_.x(), -v * d_.y(), length_ * length_ - v * d_.y())
+            || !e.narrow(d_.y(), v * d_.x() - r_ * length_, v * d_.x() + r_ * length_))
             return {1, 0};
         return {a_.x() + e.lo, a_.x() + e.hi};
     }
@@ -184,6 +185,8 @@ private:
     QPointF a_;
     QPointF b_;
     double r_;
+    QPointF d_;
+    double length_;
 };
 
 void wideSegment(QPointF a, QPointF b, int width, Spans& painted)

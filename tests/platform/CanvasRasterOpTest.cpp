@@ -48,18 +48,26 @@ TEST(CanvasRasterOpTest, EveryModeCombinesPenAndPixelBitwiseOnTheRgbBits)
 
 TEST(CanvasRasterOpTest, RowMixKeepsAlphaOpaqueAndTouchesOnlyTheMaskedColumns)
 {
-    for (const ModeCase& c : kModes) {
-        QRgb row[16];
-        for (int x = 0; x < 16; ++x)
-            row[x] = 0xFF000000u | kSamples[x % 7];
-        mixRow(row, 2, 14, c.mode, clYellow, 0b00100001); // columns 0 and 5 of every 8
-        for (int x = 0; x < 16; ++x) {
-            const bool drawn = x >= 2 && x < 14 && (x % 8 == 0 || x % 8 == 5);
-            const Color before = kSamples[x % 7];
-            EXPECT_EQ(row[x], 0xFF000000u | (drawn ? c.expected(clYellow, before) & 0xFFFFFF : before))
-                << "mode " << int(c.mode) << " x " << x;
+    // Runs shorter and longer than a block of 8, starting on and off the 8-pixel grid, with a
+    // hatch and with every column.
+    const struct {
+        int x0;
+        int x1;
+        std::uint8_t columns;
+    } runs[] = {{2, 14, 0b00100001}, {3, 29, 0b00100001}, {8, 16, 0b10000000}, {2, 14, 0xFF}, {5, 38, 0xFF}};
+    for (const auto& run : runs)
+        for (const ModeCase& c : kModes) {
+            QRgb row[40];
+            for (int x = 0; x < 40; ++x)
+                row[x] = 0xFF000000u | kSamples[x % 7];
+            mixRow(row, run.x0, run.x1, c.mode, clYellow, run.columns);
+            for (int x = 0; x < 40; ++x) {
+                const bool drawn = x >= run.x0 && x < run.x1 && (run.columns >> (x % 8)) & 1;
+                const Color before = kSamples[x % 7];
+                EXPECT_EQ(row[x], 0xFF000000u | (drawn ? c.expected(clYellow, before) & 0xFFFFFF : before))
+                    << "mode " << int(c.mode) << " run " << run.x0 << ".." << run.x1 << " x " << x;
+            }
         }
-    }
 }
 
 TEST(CanvasRasterOpTest, HatchesLieOnTheEightPixelGridOfTheImage)

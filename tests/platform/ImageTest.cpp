@@ -110,3 +110,24 @@ TEST_F(ImageTest, DrawingRepaintsOnlyWhatChanged)
         << recorder.painted.boundingRect().x() << "," << recorder.painted.boundingRect().y() << " "
         << recorder.painted.boundingRect().width() << "x" << recorder.painted.boundingRect().height();
 }
+
+TEST_F(ImageTest, DrawingsBeforeTheScreenUpdatesAreShownTogetherInOneRectangle)
+{
+    image.setBounds(0, 0, 800, 500);
+    showOnDesignScreen();
+    PaintRecorder recorder(&image);
+    fillRed(image.canvas(), 10, 10, 20, 20);
+    fillRed(image.canvas(), 700, 400, 710, 410);
+    testing_support::settle();
+    // One rectangle lets Qt copy the bitmap row by row instead of clipping to many pieces.
+    EXPECT_EQ(recorder.painted.rectCount(), 1);
+    const QImage shown = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(colorAt(shown, 15, 15), clRed);
+    EXPECT_EQ(colorAt(shown, 705, 405), clRed);
+
+    // Once shown, the next drawing repaints only its own part again.
+    recorder.painted = {};
+    fillRed(image.canvas(), 400, 200, 405, 205);
+    testing_support::settle();
+    EXPECT_TRUE(QRect(398, 198, 9, 9).contains(recorder.painted.boundingRect()));
+}
