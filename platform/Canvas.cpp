@@ -218,6 +218,22 @@ Color Canvas::Pixel(int x, int y) const
     return reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x] & 0xFFFFFF;
 }
 
+std::optional<QPoint> Canvas::FindPixel(const QRect& area, Color color, std::optional<QPoint> from) const
+{
+    const QRect box = area & image_.rect();
+    if (box.isEmpty())
+        return std::nullopt;
+    const QPoint start = from.value_or(box.topLeft());
+    for (int y = std::max(start.y(), box.top()); y <= box.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+        const int first = y == start.y() ? std::max(start.x(), box.left()) : box.left();
+        for (int x = first; x <= box.right(); ++x)
+            if ((row[x] & 0xFFFFFF) == color)
+                return QPoint(x, y);
+    }
+    return std::nullopt;
+}
+
 void Canvas::setDamageListener(std::function<void(const QRect&)> listener)
 {
     damage_ = std::move(listener);

@@ -124,6 +124,9 @@ public:
     QSize TextExtent(const QString& text) const;
 
     Color Pixel(int x, int y) const; // clWhite outside the image
+    // The first pixel of the colour within the area (cut to the image), row by row from `from`
+    // on (the area's top-left by default).
+    std::optional<QPoint> FindPixel(const QRect& area, Color color, std::optional<QPoint> from = {}) const;
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
 

@@ -153,10 +153,11 @@ void Tlinse::eraseCutOffGlass()
     const int right = std::min(ScreenX(form_, 1.5f) + 2, canvas.width() - 1);
     const int top = std::max(ScreenY(form_, LinsenRand), 0);
     const int bottom = std::min(ScreenY(form_, -LinsenRand), canvas.height() - 1);
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x)
-            if (canvas.Pixel(x, y) == platform::clSilver)
-                canvas.FloodFill(x, y, platform::clWhite, platform::FillStyle::Border);
+    const QRect box(QPoint(left, top), QPoint(right, bottom));
+    // Each fill turns its seed white and makes no pixel silver, so the search goes on from there.
+    for (auto glass = canvas.FindPixel(box, platform::clSilver); glass;
+         glass = canvas.FindPixel(box, platform::clSilver, *glass))
+        canvas.FloodFill(glass->x(), glass->y(), platform::clWhite, platform::FillStyle::Border);
 }
 
 void Tlinse::PaintConverging()

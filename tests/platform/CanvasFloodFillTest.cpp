@@ -94,3 +94,28 @@ TEST(CanvasFloodFillSpeedTest, FillOfAWholeLargeImageIsFast)
     // Well under 50 ms on its own; the bound leaves room for a busy machine.
     EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 150);
 }
+
+TEST(CanvasFindPixelTest, FindsTheFirstPixelOfAColourRowByRowWithinTheArea)
+{
+    CanvasFixture f;
+    f.image.setPixel(30, 5, clSilver);
+    f.image.setPixel(12, 9, clSilver);
+    f.image.setPixel(50, 9, clSilver);
+    const struct {
+        const char* what;
+        QRect area;
+        std::optional<QPoint> from;
+        std::optional<QPoint> expected;
+    } cases[] = {
+        {"whole image", f.image.rect(), {}, QPoint(30, 5)},
+        {"area below the first", QRect(0, 6, 64, 10), {}, QPoint(12, 9)},
+        {"area reaching beyond the image", QRect(40, -10, 100, 100), {}, QPoint(50, 9)},
+        {"from just after a find", f.image.rect(), QPoint(31, 5), QPoint(12, 9)},
+        {"from within the row", f.image.rect(), QPoint(13, 9), QPoint(50, 9)},
+        {"none after the last", f.image.rect(), QPoint(51, 9), std::nullopt},
+        {"area left of every one", QRect(0, 0, 10, 48), {}, std::nullopt},
+        {"area outside the image", QRect(100, 100, 5, 5), {}, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(f.canvas.FindPixel(c.area, clSilver, c.from), c.expected) << c.what;
+}
