@@ -226,10 +226,17 @@ std::optional<QPoint> Canvas::FindPixel(const QRect& area, Color color, std::opt
     const QPoint start = from.value_or(box.topLeft());
     for (int y = std::max(start.y(), box.top()); y <= box.bottom(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
-        const int first = y == start.y() ? std::max(start.x(), box.left()) : box.left();
-        for (int x = first; x <= box.right(); ++x)
+        const int end = box.right() + 1;
+        for (int x = y == start.y() ? std::max(start.x(), box.left()) : box.left(); x < end;) {
+            // Blocks of 8 without the colour are passed over at once.
+            if (x + 8 <= end && matchesOf8(row + x, color) == 0) {
+                x += 8;
+                continue;
+            }
             if ((row[x] & 0xFFFFFF) == color)
                 return QPoint(x, y);
+            ++x;
+        }
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "platform/FloodFill.h"
 
+#include "platform/RasterOp.h"
+
 #include <QPoint>
 
 #include <algorithm>
@@ -15,14 +17,8 @@ public:
 
     bool operator()(QRgb pixel) const { return ((pixel & 0xFFFFFF) == color_) == surface_; }
 
-    // Whether all 8 pixels from `pixels` on qualify; a fixed-length loop the compiler vectorises.
-    bool allOf8(const QRgb* pixels) const
-    {
-        unsigned matches = 0;
-        for (int k = 0; k < 8; ++k)
-            matches += (pixels[k] & 0xFFFFFF) == color_;
-        return matches == (surface_ ? 8u : 0u);
-    }
+    // Whether all 8 pixels from `pixels` on qualify.
+    bool allOf8(const QRgb* pixels) const { return matchesOf8(pixels, color_) == (surface_ ? 8 : 0); }
 
 private:
     Color color_;

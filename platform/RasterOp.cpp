@@ -71,6 +71,14 @@ void fillRow(QRgb* pixels, int count, QRgb colour)
 
 } // namespace
 
+int matchesOf8(const QRgb* pixels, Color color)
+{
+    unsigned matches = 0;
+    for (int k = 0; k < 8; ++k)
+        matches += (pixels[k] & kRgbBits) == color;
+    return int(matches);
+}
+
 Color mixColor(PenMode mode, Color pen, Color dst)
 {
     return RowMix(mode, pen)(dst & kRgbBits);

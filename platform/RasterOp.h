@@ -15,4 +15,8 @@ Color mixColor(PenMode mode, Color pen, Color dst);
 // is set in columns (0xFF: every pixel). The alpha byte is kept at 0xFF.
 void mixRow(QRgb* row, int x0, int x1, PenMode mode, Color pen, std::uint8_t columns);
 
+// How many of the 8 pixels from `pixels` on have the colour (RGB bits only); a fixed-length
+// loop that the compiler turns into vector instructions, for scans that skip 8 at a time.
+int matchesOf8(const QRgb* pixels, Color color);
+
 } // namespace platform
