@@ -1,14 +1,9 @@
 #include "platform/Pixels.h"
 
-#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
 namespace platform {
-
-namespace {
-constexpr double kPixelLimit = 1073741824.0; // 2^30
-}
 
 double roundHalfEven(double value)
 {
@@ -17,11 +12,6 @@ double roundHalfEven(double value)
     const double rounded = std::nearbyint(value);
     std::fesetround(mode);
     return rounded;
-}
-
-int heldToInt(double value)
-{
-    return std::isnan(value) ? 0 : int(std::clamp(value, -kPixelLimit, kPixelLimit));
 }
 
 int toPixel(double value)

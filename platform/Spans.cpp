@@ -1,21 +1,9 @@
 #include "platform/Spans.h"
 
-#include "platform/Pixels.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace platform {
-
-int firstCentreFrom(double v)
-{
-    return heldToInt(std::ceil(v - 0.5));
-}
-
-int lastCentreUpTo(double v)
-{
-    return heldToInt(std::floor(v - 0.5));
-}
 
 void Spans::add(int y, std::int64_t x0, std::int64_t x1)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Pixels.h"
+
 #include <QRect>
 
 #include <cstdint>
@@ -18,8 +20,15 @@ struct Span {
 
 // The first pixel whose centre lies at or after v, and the last whose centre lies at or
 // before v. Far values are held within ±2^30, so the result is always a safe int.
-int firstCentreFrom(double v);
-int lastCentreUpTo(double v);
+inline int firstCentreFrom(double v)
+{
+    return heldToInt(std::ceil(v - 0.5));
+}
+
+inline int lastCentreUpTo(double v)
+{
+    return heldToInt(std::floor(v - 0.5));
+}
 
 // A set of pixels as row spans, kept within a clip rectangle (the image). A figure collects
 // its pixels here first, so that each of them is drawn once however often it was added.
