@@ -1,6 +1,5 @@
 #include "platform/Spans.h"
 
-
 #include <algorithm>
 
 namespace platform {
