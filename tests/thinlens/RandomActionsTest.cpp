@@ -339,7 +339,7 @@ TEST_F(RandomActions, EveryActionKeepsModelFieldsAndBenchConsistent)
 {
     const auto seed = std::uint32_t(fromEnvironment("LUMARIN_RANDOM_SEED", 1996));
     const QByteArray screen = qgetenv("LUMARIN_RANDOM_SCREEN");
-    play(screen.isEmpty() ? "design" : screen.constData(), seed, fromEnvironment("LUMARIN_RANDOM_ACTIONS", 2000));
+    play(screen.isEmpty() ? "design" : screen.constData(), seed, fromEnvironment("LUMARIN_RANDOM_ACTIONS", 3000));
 }
 
 } // namespace
