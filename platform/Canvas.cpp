@@ -167,7 +167,7 @@ void Canvas::TextOut(int x, int y, const QString& text)
 {
     record(CanvasOp::Kind::TextOut, {{double(x), double(y)}}, text);
     const QString shown = shownText(font, text);
-    const QFontMetrics& metrics = qtMetrics();
+    const QFontMetrics& metrics = face().metrics;
     const QSize cell = TextExtent(text);
     // Glyphs may reach a little beyond their cell; a cell farther off than that is skipped.
     const std::int64_t slack = std::int64_t(cell.height()) + 8;
@@ -179,7 +179,7 @@ void Canvas::TextOut(int x, int y, const QString& text)
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     if (brush.style == BrushStyle::Solid)
         painter.fillRect(box, QColor::fromRgb(brush.color));
-    painter.setFont(qtFont());
+    painter.setFont(face().qfont);
     painter.setPen(QColor::fromRgb(font.color));
     painter.drawText(x, y + metrics.ascent(), shown);
     damaged(box | metrics.boundingRect(shown).translated(x, y + metrics.ascent()));
@@ -187,21 +187,15 @@ void Canvas::TextOut(int x, int y, const QString& text)
 
 QSize Canvas::TextExtent(const QString& text) const
 {
-    const QFontMetrics& metrics = qtMetrics();
+    const QFontMetrics& metrics = face().metrics;
     return {metrics.horizontalAdvance(shownText(font, text)), metrics.ascent() + metrics.descent()};
 }
 
-const QFont& Canvas::qtFont() const
+const Canvas::Face& Canvas::face() const
 {
     if (!face_ || !sameFace(face_->font, font))
         face_.emplace(font);
-    return face_->qfont;
-}
-
-const QFontMetrics& Canvas::qtMetrics() const
-{
-    qtFont();
-    return face_->metrics;
+    return *face_;
 }
 
 Canvas::Face::Face(const Font& f)

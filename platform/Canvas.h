@@ -149,15 +149,13 @@ private:
     void damaged(const QRect& rect) const;
     Spans pixels() const;
     // The Qt font and its metrics for the current font, made again only when it changes.
-    const QFont& qtFont() const;
-    const QFontMetrics& qtMetrics() const;
-
     struct Face {
         explicit Face(const Font& f);
         Font font;
         QFont qfont;
         QFontMetrics metrics;
     };
+    const Face& face() const;
 
     QImage& image_;
     QPointF penPos_;

@@ -11,8 +11,8 @@ constexpr double kPixelLimit = 1073741824.0; // 2^30
 double roundHalfEven(double value);
 
 // A whole-numbered value as an int, held within ±2^30 so that a far point never overflows
-// (a NaN becomes 0). Far pixels stay far off any image.
-// Inline: the rasterisers call it for every row of every figure.
+// (a NaN becomes 0). Far pixels stay far off any image. Inline, as the rasterisers call it for
+// every row of every figure.
 inline int heldToInt(double value)
 {
     return std::isnan(value) ? 0 : int(std::clamp(value, -kPixelLimit, kPixelLimit));

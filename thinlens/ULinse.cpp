@@ -149,11 +149,8 @@ void Tlinse::fillAndCentreLine(int xL)
 void Tlinse::eraseCutOffGlass()
 {
     platform::Canvas& canvas = bench();
-    const int left = std::max(ScreenX(form_, -1.5f) - 2, 0);
-    const int right = std::min(ScreenX(form_, 1.5f) + 2, canvas.width() - 1);
-    const int top = std::max(ScreenY(form_, LinsenRand), 0);
-    const int bottom = std::min(ScreenY(form_, -LinsenRand), canvas.height() - 1);
-    const QRect box(QPoint(left, top), QPoint(right, bottom));
+    const QRect box(QPoint(ScreenX(form_, -1.5f) - 2, ScreenY(form_, LinsenRand)),
+                    QPoint(ScreenX(form_, 1.5f) + 2, ScreenY(form_, -LinsenRand)));
     // Each fill turns its seed white and makes no pixel silver, so the search goes on from there.
     for (auto glass = canvas.FindPixel(box, platform::clSilver); glass;
          glass = canvas.FindPixel(box, platform::clSilver, *glass))
