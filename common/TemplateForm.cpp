@@ -79,6 +79,11 @@ int TemplateForm::Width() const
     return platform::outerWidth(this);
 }
 
+int TemplateForm::LayoutWidth() const
+{
+    return image1_->width();
+}
+
 int TemplateForm::ClientHeight() const
 {
     return platform::clientHeight(this);
@@ -95,7 +100,7 @@ void TemplateForm::DrawImage2Line()
     canvas.pen.color = platform::clBlack;
     canvas.pen.width = 2;
     canvas.MoveTo(0, 1);
-    canvas.LineTo(Width(), 1);
+    canvas.LineTo(LayoutWidth(), 1);
 }
 
 void TemplateForm::N251Click(QAction* Sender)

@@ -28,6 +28,9 @@ class TemplateForm : public QMainWindow {
 public:
     // Form1.Width: the outer width of the window.
     int Width() const;
+    // Form1.Width as the bench was last laid out for it: the width every drawing maps with,
+    // so that an erase in a window that has since taken another size covers what was drawn.
+    int LayoutWidth() const;
     int ClientHeight() const;
     bool IsMaximized() const;
 

@@ -304,7 +304,7 @@ void TBlende::PaintPupillenLabels()
     const QString exit = QStringLiteral("Austrittspupille");
     const int xb = m.BlendeXPix;
     const int xm = ScreenX(form_, float(m.BlendeMassstab * m.BlendeX));
-    const int Wf = form_.Width();
+    const int Wf = form_.LayoutWidth();
     // The aperture's image is labelled where it exists and its opening fits on the bench.
     const bool imageLabel = !m.BlendeOhneBild && std::fabs(m.BlendeMassstab * m.BlendeBreite) < 19.8;
     switch (m.PupillenFall) {
@@ -352,14 +352,14 @@ void TBlende::PaintLabelBox2(int X1, int X2, const QString& S1, const QString& S
     const int Yb = PaintBox(X1, Y0, small ? 5.5 : 6.66, small ? 9 : 9.4);
     platform::Canvas& canvas = form_.Image1()->canvas();
     canvas.TextOut(X1 + 7, Y0 + 2, S1);
-    canvas.TextOut(X1 + rnd(form_.Width() / 47.0), Y0 + rnd(form_.Image1()->ClientHeight() / 18.3), S2);
+    canvas.TextOut(X1 + rnd(form_.LayoutWidth() / 47.0), Y0 + rnd(form_.Image1()->ClientHeight() / 18.3), S2);
     PaintPointer(X1, X2, Yb);
 }
 
 int TBlende::PaintBox(int X1, int Y0, double cw, double ch)
 {
     const int Yb = Y0 + rnd(form_.Image1()->ClientHeight() / ch);
-    form_.Image1()->canvas().Rectangle(X1 + 5, Y0, X1 + rnd(form_.Width() / cw), Yb);
+    form_.Image1()->canvas().Rectangle(X1 + 5, Y0, X1 + rnd(form_.LayoutWidth() / cw), Yb);
     return Yb;
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 XView xViewOf(const TForm1& form)
 {
-    return {form.Width(), form.model.XStauchung, form.model.ScrollOffset};
+    return {form.LayoutWidth(), form.model.XStauchung, form.model.ScrollOffset};
 }
 
 platform::Canvas& bench(TForm1& form)
@@ -231,7 +231,7 @@ void PaintAxis(TForm1& form)
     const int c = form.Image1()->ClientHeight() / 2;
     const int stauchung = form.model.XStauchung;
     canvas.MoveTo(0, c);
-    canvas.LineTo(form.Width(), c);
+    canvas.LineTo(form.LayoutWidth(), c);
     const int k = (form.model.ScrollOffset * 4) / (stauchung * 10);
     for (int i = -4 - k; i <= 4 - k; ++i) {
         const float x = float(i * stauchung * 10 / 8.0);

@@ -28,6 +28,20 @@ std::optional<QPoint> firstNonWhite(const QImage& image)
     return std::nullopt;
 }
 
+std::optional<QPoint> firstDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return QPoint(0, 0);
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if ((lineA[x] & 0xFFFFFF) != (lineB[x] & 0xFFFFFF))
+                return QPoint(x, y);
+    }
+    return std::nullopt;
+}
+
 int countColor(const QImage& image, platform::Color color)
 {
     return countColor(image, color, image.rect());

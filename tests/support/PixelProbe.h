@@ -13,6 +13,9 @@ namespace testing_support {
 platform::Color colorAt(const QImage& image, int x, int y);
 // The first pixel (row by row) whose colour is not white, if any.
 std::optional<QPoint> firstNonWhite(const QImage& image);
+// The first pixel (row by row) where two images differ, or their top-left corner when their
+// sizes differ; nothing where they are the same.
+std::optional<QPoint> firstDifference(const QImage& a, const QImage& b);
 int countColor(const QImage& image, platform::Color color);
 // Within the part of the area that lies on the image.
 int countColor(const QImage& image, platform::Color color, const QRect& area);

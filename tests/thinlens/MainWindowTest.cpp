@@ -220,3 +220,40 @@ TEST_F(ThinLensWindow, CreationWritesTheApertureStartValues)
 }
 
 } // namespace
+
+namespace {
+
+// The window restored to another size, as a window manager may put it.
+void restoreTo(thinlens::TForm1& form, QSize size)
+{
+    form.showNormal();
+    form.setGeometry(QRect(form.screen()->geometry().topLeft() + QPoint(40, 30), size));
+    testing_support::settle();
+}
+
+void maximise(thinlens::TForm1& form)
+{
+    form.showMaximized();
+    testing_support::settle();
+}
+
+} // namespace
+
+// Handlers that stay reachable in a restored window erase what was drawn at the maximised size;
+// maximised again, the bench shows what a fresh window with the same values shows.
+TEST_F(ThinLensWindow, ChangesInARestoredWindowOfAnotherSizeLeaveNoRemnantWhenMaximisedAgain)
+{
+    open();
+    restoreTo(form(), QSize(681, 534));
+    form().ButtonBlendeClick();
+    form().SpinBlendeXUpClick();
+    maximise(form());
+    const QImage changed = bench().copy();
+
+    thinlens::TForm1 fresh(form().screen());
+    fresh.show();
+    testing_support::settle();
+    fresh.ButtonBlendeClick();
+    fresh.SpinBlendeXUpClick();
+    EXPECT_EQ(testing_support::firstDifference(changed, fresh.ui.Image1->bitmap()), std::nullopt);
+}
