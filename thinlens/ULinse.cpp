@@ -272,7 +272,7 @@ void Tlinse::Erase()
     EraseBrennpunkte(FStrichPix, FPix);
     // Every variant, whatever the style, light and object: the one drawn is among them.
     setBemassungStyle(platform::clWhite, platform::clWhite);
-    PaintBemassung();
+    PaintBemassung(true);
     PaintBemassungF();
     PaintDreieckBemassung();
     PaintDreieckBemassungLabels();
@@ -332,32 +332,38 @@ void Tlinse::PaintDimensionArrowV(int x, int a, int b)
     canvas.Polygon(bottom);
 }
 
-void Tlinse::PaintBemassung()
+void Tlinse::PaintBemassung(bool image)
 {
     const Model& m = form_.model;
     const int H1 = form_.Image1()->ClientHeight();
     const int H2 = form_.Image2()->ClientHeight();
     const int g = sx(LinseX + m.GegWeite);
     const int b = sx(LinseX + m.BildWeite);
-    paintGuides(bench(), {{LinsePix, sy(-7), H1}, {g, H1 / 2, H1}, {b, H1 / 2, H1}});
     const int guideEnd = rounded(3.0 * H2 / 4);
-    paintGuides(strip(), {{LinsePix, 0, guideEnd}, {g, 0, guideEnd}, {b, 0, guideEnd}});
+    paintGuides(bench(), {{LinsePix, sy(-7), H1}, {g, H1 / 2, H1}});
+    paintGuides(strip(), {{LinsePix, 0, guideEnd}, {g, 0, guideEnd}});
+    if (image) {
+        paintGuides(bench(), {{b, H1 / 2, H1}});
+        paintGuides(strip(), {{b, 0, guideEnd}});
+    }
     const int focalRow = rounded(2.0 * H2 / 7);
     PaintDimensionArrow(FPix, focalRow, LinsePix);
     PaintDimensionArrow(FStrichPix, focalRow, LinsePix);
     const int middle = rounded(H2 / 2.0);
     if (m.BemassungGauss) {
         PaintDimensionArrow(g, middle, LinsePix);
-        PaintDimensionArrow(b, middle, LinsePix);
+        if (image)
+            PaintDimensionArrow(b, middle, LinsePix);
     }
     if (m.BemassungNewton) {
         PaintDimensionArrow(g, middle, FPix);
-        PaintDimensionArrow(b, middle, FStrichPix);
+        if (image)
+            PaintDimensionArrow(b, middle, FStrichPix);
     }
-    PaintBemassungLabels();
+    PaintBemassungLabels(image);
 }
 
-void Tlinse::PaintBemassungLabels()
+void Tlinse::PaintBemassungLabels(bool image)
 {
     const Model& m = form_.model;
     platform::Canvas& canvas = strip();
@@ -370,11 +376,13 @@ void Tlinse::PaintBemassungLabels()
     canvas.TextOut(sx(f / 2) - 9, 2, QStringLiteral("f\u00B4"));
     if (m.BemassungGauss) {
         canvas.TextOut(sx(g / 2) - 4, row, QStringLiteral("g"));
-        canvas.TextOut(sx(b / 2) - 4, row, QStringLiteral("b"));
+        if (image)
+            canvas.TextOut(sx(b / 2) - 4, row, QStringLiteral("b"));
     }
     if (m.BemassungNewton) {
         canvas.TextOut(sx((g - f) / 2) - 4, row, QStringLiteral("x"));
-        canvas.TextOut(sx((b + f) / 2) - 4, row, QStringLiteral("x\u00B4"));
+        if (image)
+            canvas.TextOut(sx((b + f) / 2) - 4, row, QStringLiteral("x\u00B4"));
     }
 }
 
@@ -390,7 +398,7 @@ void Tlinse::DrawBemassung()
 {
     TLicht::ComputeImage(form_.model, form_.model.Brennweite);
     setBemassungStyle(platform::clBlack, platform::clBlack);
-    PaintBemassung();
+    PaintBemassung(!form_.model.BildUnendlich);
     setBemassungPen(platform::clBlue);
     PaintBemassungF();
 }

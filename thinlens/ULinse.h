@@ -49,9 +49,11 @@ public:
     void PaintDimensionArrowH(int a, int y, int b);
     void PaintDimensionArrowV(int x, int a, int b);
     // Guide lines from lens, object and image; the arrows of f and f´ and of g and b (Gauss)
-    // or x and x´ (Newton) in the strip; then their letters.
-    void PaintBemassung();
-    void PaintBemassungLabels();
+    // or x and x´ (Newton) in the strip; then their letters. While the image lies at infinity
+    // its distance is the last finite one: the drawing leaves out what belongs to the image
+    // (its guide, b or x´ and their letters); the erase covers them where they were last drawn.
+    void PaintBemassung(bool image);
+    void PaintBemassungLabels(bool image);
     // Guide lines from F and F´.
     void PaintBemassungF();
     void DrawBemassung();

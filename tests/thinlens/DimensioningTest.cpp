@@ -5,6 +5,7 @@
 #include "thinlens/UHilfen.h"
 
 #include <QImage>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -207,6 +208,47 @@ TEST_F(Dimensioning, StartValuesPlaceArrowsLettersAndGuidesForEitherStyle)
         EXPECT_EQ(colorAt(strip(), 350, 34), c.gauss ? clBlack : clWhite);
         EXPECT_EQ(colorAt(strip(), 300, 25), clBlue);
         EXPECT_EQ(colorAt(strip(), 500, 40), clWhite) << "the focal guides end above the distance arrows";
+    }
+}
+
+// Typed g = f: the image lies at infinity and its distance is the last finite one (8,571 →
+// column 571). Nothing of the image is dimensioned: no guide at 571, no b or x´ arrow and
+// letter; the object's part stays.
+TEST_F(Dimensioning, ImageAtInfinityHasNoImageDimension)
+{
+    struct StyleCase {
+        const char* what;
+        bool gauss;
+        std::vector<std::string> distanceArrows;
+        std::vector<std::string> letters;
+    };
+    const std::vector<StyleCase> cases = {
+        {"Gauss", true, {"300,34-400,34"}, {"g 346,35"}},
+        {"Newton", false, {"300,34-300,34"}, {"x 296,35"}},
+    };
+    for (const StyleCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        open();
+        change([&c](Model& m) {
+            m.BemassungGauss = c.gauss;
+            m.BemassungNewton = !c.gauss;
+        });
+        form().ui.EditPX->setText(QStringLiteral("5"));
+        QTest::keyClick(form().ui.EditPX, Qt::Key_Return);
+        ASSERT_TRUE(form().model.BildUnendlich);
+        recordRedraw();
+        std::vector<std::string> black = {"300,0-300,50", "400,0-400,50", "300,19-400,19", "400,19-500,19"};
+        black.insert(black.end(), c.distanceArrows.begin(), c.distanceArrows.end());
+        EXPECT_EQ(lines(stripStrokes(), solidIn(clBlack)), sorted(black));
+        std::vector<std::string> letters = {"f 346,2", "f\u00B4 441,2"};
+        letters.insert(letters.end(), c.letters.begin(), c.letters.end());
+        EXPECT_EQ(texts(stripOps()), sorted(letters));
+        EXPECT_EQ(lines(benchGuides(), solidIn(clBlack)), sorted({"300,194-300,388", "400,330-400,388"}));
+        EXPECT_EQ(colorAt(strip(), 571, 10), clWhite);
+        expectFullEraseLeavesWhite(c.what);
+        form().ui.EditPX->setText(QStringLiteral("12"));
+        QTest::keyClick(form().ui.EditPX, Qt::Key_Return);
+        expectFullEraseLeavesWhite(std::string(c.what) + ", back to a finite image");
     }
 }
 
