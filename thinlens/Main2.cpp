@@ -222,6 +222,7 @@ void TForm1::Neu1Click()
     EraseAxis();
     model.ScrollOffset = 0;
     setArrowScene(5, -12, 2);
+    showNewtonDistance();
     RedrawAll();
     if (model.ObjPfeil)
         ui.PanelL->setVisible(true);
@@ -365,7 +366,7 @@ void TForm1::Newton1Click()
         RedrawAll();
         showNewtonGroup(true);
         showGaussGroup(false);
-        ui.Editfx3->setText(FieldText(ui.Editfx3));
+        showNewtonDistance();
     } else {
         model.BemassungNewton = false;
         RedrawAll();
@@ -480,9 +481,12 @@ QString TForm1::FieldText(const QLineEdit* field) const
 void TForm1::keyPress(platform::Edit* field, char& key, const std::function<void(const QString&)>& routine,
                       const FlagTexts& texts)
 {
+    const float newtonX = newtonDistance();
     model.EditKey = key;
     routine(field->text());
     key = model.EditKey;
+    if (field != ui.Editfx3 && newtonDistance() != newtonX)
+        showNewtonDistance();
     writeFlagText(field, model.EditRefused, {});
     writeFlagText(field, model.EditAtMin, texts.atMin);
     writeFlagText(field, model.EditAtLimit1, texts.atLimit1);
@@ -503,12 +507,25 @@ void TForm1::spinClick(float& value, QLineEdit* field, const std::function<void(
                        const std::function<bool()>& refused)
 {
     const float previous = value;
+    const float newtonX = newtonDistance();
     EraseAll();
     step(value);
     if (refused && refused())
         value = previous;
     field->setText(FieldText(field));
+    if (field != ui.Editfx3 && newtonDistance() != newtonX)
+        showNewtonDistance();
     RedrawAll();
+}
+
+float TForm1::newtonDistance() const
+{
+    return -model.FahneX - model.Brennweite;
+}
+
+void TForm1::showNewtonDistance()
+{
+    ui.Editfx3->setText(FieldText(ui.Editfx3));
 }
 
 // The flag must keep its far end at -1 or left of it (refused silently) and the front focal

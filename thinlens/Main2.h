@@ -122,6 +122,9 @@ public:
 
     // The value a field shows, in the field's format.
     QString FieldText(const QLineEdit* field) const;
+    // The flag's Newton distance x = -FahneX - f follows every change of the focal length or
+    // the flag's place, so that its field never shows an x the model no longer has.
+    void showNewtonDistance();
 
     // What a field writes for each limit flag its entry routine raised; an empty text writes
     // the value. A refusal always writes the value that was put back.
@@ -151,6 +154,7 @@ private:
     void writeFlagText(QLineEdit* field, bool& flag, const QString& text);
     void spinClick(float& value, QLineEdit* field, const std::function<void(float&)>& step,
                    const std::function<bool()>& refused = {});
+    float newtonDistance() const;
     bool flagRefused(bool testFarEnd, const QString& change);
     bool flagSpinRefused(bool testFarEnd);
 };

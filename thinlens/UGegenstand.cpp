@@ -161,6 +161,7 @@ TFahne::TFahne(TForm1& form)
     showStart(form.ui.editFX1, -m.FahneDX);
     showStart(form.ui.EditFY, m.FahneY);
     startLens(form);
+    form.showNewtonDistance();
 }
 
 void TFahne::ComputeImage(Model& m, float f)

@@ -212,6 +212,35 @@ TEST_F(ValueFields, NewtonFieldShowsTheDistanceFromTheFocalPoint)
     EXPECT_EQ(form().ui.Editfx3->text(), QStringLiteral("3,00"));
 }
 
+// x = -FahneX - f changes with the focal length and the flag's place: the Newton field follows
+// every such change, by a spin click, an entry or "Neu", and the next Enter there takes what it
+// shows.
+TEST_F(ValueFields, NewtonFieldFollowsEveryChangeOfItsDistance)
+{
+    chooseFlag();
+    form().Newton1Click();
+    ASSERT_EQ(form().ui.Editfx3->text(), QStringLiteral("3,00"));
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* shown;
+    };
+    const std::vector<Step> steps = {
+        {"f stepped down", [this] { click(&TForm1::SpinBrennweiteDownClick); }, "3,50"},
+        {"f stepped down again", [this] { click(&TForm1::SpinBrennweiteDownClick); }, "4,00"},
+        {"f entered", [this] { enter(&TForm1::EditBrennweiteKeyPress, form().ui.EditBrennweite, "3"); }, "5,00"},
+        {"Neu", [this] { form().Neu1Click(); }, "3,00"},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(form().ui.Editfx3->text(), QString::fromUtf8(step.shown)) << step.what;
+        EXPECT_EQ(form().FieldText(form().ui.Editfx3), form().ui.Editfx3->text()) << step.what;
+    }
+    const float x = form().model.FahneX;
+    enter(&TForm1::Editfx3KeyPress, form().ui.Editfx3, form().ui.Editfx3->text());
+    EXPECT_EQ(form().model.FahneX, x) << "Enter on the shown distance keeps the flag";
+}
+
 TEST_F(ValueFields, TriangleStopsItsTipHalfAUnitBeforeTheFocalPoint)
 {
     chooseTriangle();
