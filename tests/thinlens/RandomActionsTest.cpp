@@ -7,7 +7,6 @@
 #include "platform/MenuItem.h"
 #include "platform/Numbers.h"
 
-#include <QElapsedTimer>
 #include <QMenu>
 
 #include <algorithm>
@@ -119,7 +118,7 @@ private:
     void expectFiniteModel();
     void expectValuesWithinBounds();
     void expectSwitchesAgree();
-    void expectFieldsShowTheModel(const PlayedAction& action);
+    void expectFieldsShowTheModel();
     void expectEntryTaken(const PlayedAction& action, const Model& before,
                           const std::vector<platform::Message>& messages);
     void expectFlagRulesKept(const PlayedAction& action, const Model& before);
@@ -142,13 +141,12 @@ void RandomActions::play(const char* screen, std::uint32_t seed, long count)
     for (long i = 0; i < count && !HasFailure(); ++i) {
         const Model before = form().model;
         messages.clear();
-        QElapsedTimer timer;
-        timer.start();
         const PlayedAction action = user.play();
-        const qint64 elapsed = timer.elapsed();
         SCOPED_TRACE(replayNote(seed, screen, i, action, recent));
-        EXPECT_LT(elapsed, 1000) << "milliseconds for one action";
+        EXPECT_LT(action.slowestEventMs, 1000) << "milliseconds for one user event";
         expectConsistentAfter(action, before, messages.messages());
+        if (action.maximised)
+            expectSameBenchAsAFreshWindow(action.description);
         recent.push_back(action.description);
         if (recent.size() > 8)
             recent.pop_front();
@@ -179,7 +177,7 @@ void RandomActions::expectConsistentAfter(const PlayedAction& action, const Mode
     expectFlagRulesKept(action, before);
     expectKnownMessages(action, messages);
     rememberRefusedText(action);
-    expectFieldsShowTheModel(action);
+    expectFieldsShowTheModel();
     expectFullEraseLeavesWhite(action.description);
 }
 
@@ -316,14 +314,11 @@ void RandomActions::rememberRefusedText(const PlayedAction& action)
         refusedTexts_[action.field] = action.typed;
 }
 
-// Every visible field shows its value, up to the rounding of its format; the Newton distance
-// only right after it was written, as a change of f leaves it showing the old distance.
-void RandomActions::expectFieldsShowTheModel(const PlayedAction& action)
+// Every visible field shows its value, up to the rounding of its format.
+void RandomActions::expectFieldsShowTheModel()
 {
     for (const ValueField& field : *fields_) {
-        const bool newton = field.edit == form().ui.Editfx3;
-        if (!field.edit->isVisible() || refusedTexts_.count(&field)
-            || (newton && action.field != &field && !action.newtonShown))
+        if (!field.edit->isVisible() || refusedTexts_.count(&field))
             continue;
         const QString text = field.edit->text();
         const std::optional<double> shown = platform::textToFloat(text);

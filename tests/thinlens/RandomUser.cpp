@@ -7,10 +7,12 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 using thinlens::Model;
@@ -114,6 +116,8 @@ int RandomUser::uniform(int low, int high)
 
 PlayedAction RandomUser::play()
 {
+    QElapsedTimer timer;
+    timer.start();
     PlayedAction action;
     const int kind = uniform(1, 100);
     if (kind <= 35)
@@ -129,6 +133,8 @@ PlayedAction RandomUser::play()
     else
         action = closeScreenWindow();
     testing_support::settle();
+    if (action.slowestEventMs == 0)
+        action.slowestEventMs = timer.elapsed();
     return action;
 }
 
@@ -150,10 +156,15 @@ PlayedAction RandomUser::spin()
     const ValueField& field = *pick(reachable);
     const bool up = chance(50);
     const int clicks = chance(85) ? 1 : uniform(2, 25);
-    for (int i = 0; i < clicks; ++i)
-        QTest::mouseClick(up ? field.spin->upButton() : field.spin->downButton(), Qt::LeftButton);
     PlayedAction action =
         named(std::to_string(clicks) + " click(s) on the " + (up ? "upper" : "lower") + " half of " + field.name);
+    for (int i = 0; i < clicks; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        QTest::mouseClick(up ? field.spin->upButton() : field.spin->downButton(), Qt::LeftButton);
+        testing_support::settle();
+        action.slowestEventMs = std::max(action.slowestEventMs, timer.elapsed());
+    }
     action.field = &field;
     return action;
 }
@@ -225,7 +236,6 @@ PlayedAction RandomUser::menuCommand()
     answers_.clear();
     item->trigger();
     action.description += answers_;
-    action.newtonShown = item == form_.ui.Newton1 && form_.model.BemassungNewton;
     return action;
 }
 
@@ -248,14 +258,29 @@ PlayedAction RandomUser::scroll()
     return named("scroll bar step " + std::to_string(int(step)) + ", now at " + std::to_string(bar->value()));
 }
 
+// Restored, the window takes another size; while restored it is now and then moved and
+// resized again before it is maximised.
 PlayedAction RandomUser::switchWindowState()
 {
     if (form_.isMaximized()) {
         form_.showNormal();
-        return named("window restored");
+        return named("window restored to " + placeRestoredWindow());
     }
+    if (chance(30))
+        return named("restored window put at " + placeRestoredWindow());
     form_.showMaximized();
-    return named("window maximised");
+    PlayedAction action = named("window maximised");
+    action.maximised = true;
+    return action;
+}
+
+std::string RandomUser::placeRestoredWindow()
+{
+    const QRect screen = form_.screen()->geometry();
+    const QSize size(uniform(200, screen.width()), uniform(150, screen.height()));
+    const QPoint offset(uniform(0, screen.width() - size.width()), uniform(0, screen.height() - size.height()));
+    form_.setGeometry(QRect(screen.topLeft() + offset, size));
+    return std::to_string(size.width()) + " x " + std::to_string(size.height());
 }
 
 PlayedAction RandomUser::closeScreenWindow()

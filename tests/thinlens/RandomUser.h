@@ -43,8 +43,11 @@ struct PlayedAction {
     const ValueField* field = nullptr;
     bool entered = false;
     QString typed;
-    // The Newton distance field was rewritten by the switch to Newton dimensioning.
-    bool newtonShown = false;
+    // The longest time one user event of the action took (a held spin button gives one event
+    // per click), with the repaint that followed it.
+    qint64 slowestEventMs = 0;
+    // The window came back to the maximised state.
+    bool maximised = false;
 };
 
 // A user who plays random actions on a thin-lens window from a fixed seed: spin clicks, Enter
@@ -75,6 +78,8 @@ private:
     PlayedAction menuCommand();
     PlayedAction scroll();
     PlayedAction switchWindowState();
+    // The restored window put at another size and place on its screen, as a window manager may.
+    std::string placeRestoredWindow();
     PlayedAction closeScreenWindow();
     QString randomText(const ValueField& field);
     QString randomNumber(double low, double high, int decimals);

@@ -63,6 +63,25 @@ QStringList ThinLensWindow::recordedTickLabels() const
     return texts;
 }
 
+void ThinLensWindow::expectSameBenchAsAFreshWindow(const std::string& what)
+{
+    thinlens::TForm1 fresh(form_->screen());
+    if (form_->model.ObjFahne) {
+        fresh.Pfeil.reset();
+        fresh.Fahne = std::make_unique<thinlens::TFahne>(fresh);
+    }
+    fresh.model = form_->model;
+    fresh.show();
+    testing_support::settle();
+    const std::optional<QPoint> bench = testing_support::firstDifference(fresh.ui.Image1->bitmap(), this->bench());
+    EXPECT_EQ(bench, std::nullopt) << what << ": the bench differs from a fresh one at "
+                                   << (bench ? bench->x() : 0) << "," << (bench ? bench->y() : 0);
+    const std::optional<QPoint> strip =
+        testing_support::firstDifference(fresh.ui.Image2->bitmap(), form_->ui.Image2->bitmap());
+    EXPECT_EQ(strip, std::nullopt) << what << ": the strip differs from a fresh one at "
+                                   << (strip ? strip->x() : 0) << "," << (strip ? strip->y() : 0);
+}
+
 void ThinLensWindow::expectFullEraseLeavesWhite(const std::string& what)
 {
     form_->EraseAll();

@@ -40,6 +40,9 @@ protected:
     const std::vector<platform::CanvasOp>& recorded() const { return ops_; }
     // Erasing everything leaves the white bench; then the drawing is restored.
     void expectFullEraseLeavesWhite(const std::string& what);
+    // A fresh window on the same screen, brought to the same values and object, shows the same
+    // bench and strip.
+    void expectSameBenchAsAFreshWindow(const std::string& what);
     // The recorded tick labels, in order: the texts written on the row below the axis.
     QStringList recordedTickLabels() const;
 
