@@ -4,21 +4,12 @@
 
 namespace common {
 
-namespace {
-
-int roundedQuotient(int product, double divisor)
-{
-    return int(platform::roundHalfEven(product / divisor));
-}
-
-} // namespace
-
 BenchLayout benchLayout(int clientHeight, int windowWidth)
 {
     const int ch = clientHeight;
     BenchLayout layout;
-    layout.bench = QRect(0, roundedQuotient(ch * 7, 30) - 9, windowWidth, roundedQuotient(ch * 10, 15));
-    layout.strip = QRect(0, roundedQuotient(ch * 27, 30) - 9, windowWidth, roundedQuotient(ch, 10) + 9);
+    layout.bench = QRect(0, platform::toPixel(ch * 7 / 30.0) - 9, windowWidth, platform::toPixel(ch * 10 / 15.0));
+    layout.strip = QRect(0, platform::toPixel(ch * 27 / 30.0) - 9, windowWidth, platform::toPixel(ch / 10.0) + 9);
     return layout;
 }
 

@@ -1,29 +1,36 @@
 #include "common/TemplateForm.h"
 
+#include "common/BenchLayout.h"
 #include "platform/Help.h"
 #include "platform/Image.h"
 #include "platform/MenuItem.h"
 #include "platform/ModalDialog.h"
 #include "platform/ModalEvents.h"
+#include "platform/Label.h"
 #include "platform/Numbers.h"
+#include "platform/Pixels.h"
+#include "platform/Scaler.h"
 #include "platform/WindowMetrics.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace common {
 
-TemplateForm::TemplateForm(FrameModel& frame, QWidget* parent)
-    : QMainWindow(parent), frame_(frame)
+TemplateForm::TemplateForm(std::unique_ptr<FrameModel> model, double viewCentre, PaintWhen paintWhen)
+    : frame_(std::move(model)), viewCentre_(viewCentre), paintWhen_(paintWhen)
 {
     platform::onModalClosed(this, [this] { requestFormPaint(); });
 }
@@ -33,10 +40,29 @@ TemplateForm::~TemplateForm()
     FormDestroy();
 }
 
-void TemplateForm::bindTemplateControls(platform::Image* image1, platform::Image* image2, QMenu* zoom1)
+QScreen* TemplateForm::placeOnScreen(QScreen* screen)
+{
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    setScreen(screen);
+    move(screen->geometry().topLeft());
+    return screen;
+}
+
+void TemplateForm::finishForm(QScreen* screen)
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    platform::scaleForm(this, QSize(800, 600), screen->geometry().size());
+    platform::showSymbolCaptions(this);
+}
+
+void TemplateForm::bindTemplateControls(platform::Image* image1, platform::Image* image2,
+                                        platform::Image* formCanvas, QMenu* zoom1)
 {
     image1_ = image1;
     image2_ = image2;
+    formCanvas_ = formCanvas;
     zoom1_ = zoom1;
     for (QAction* item : zoom1_->actions())
         platform::menu::onClick(item, [this](QAction* sender) { N251Click(sender); });
@@ -94,6 +120,75 @@ bool TemplateForm::IsMaximized() const
     return platform::isMaximized(this);
 }
 
+XView TemplateForm::xView() const
+{
+    return {LayoutWidth(), frame_->XStauchung, frame_->ScrollOffset, viewCentre_};
+}
+
+double TemplateForm::ScreenXExact(double x) const
+{
+    return common::ScreenXExact(xView(), x);
+}
+
+double TemplateForm::ScreenYExact(double y) const
+{
+    return common::ScreenYExact(image1_->ClientHeight(), y);
+}
+
+int TemplateForm::ScreenX(double x) const
+{
+    return platform::toPixel(ScreenXExact(x));
+}
+
+int TemplateForm::ScreenY(double y) const
+{
+    return platform::toPixel(ScreenYExact(y));
+}
+
+QPointF TemplateForm::pixelOf(TWeltPunkt p) const
+{
+    return {ScreenXExact(p.x), ScreenYExact(p.y)};
+}
+
+void TemplateForm::WorldMoveTo(double x, double y)
+{
+    const QPointF p = pixelOf({x, y});
+    image1_->canvas().MoveTo(p.x(), p.y());
+}
+
+void TemplateForm::WorldLineTo(double x, double y)
+{
+    const QPointF p = pixelOf({x, y});
+    image1_->canvas().LineTo(p.x(), p.y());
+}
+
+void TemplateForm::WorldPolygon(std::span<const TWeltPunkt> points)
+{
+    std::vector<QPointF> pixels;
+    pixels.reserve(points.size());
+    for (const TWeltPunkt p : points)
+        pixels.push_back(pixelOf(p));
+    image1_->canvas().Polygon(pixels);
+}
+
+void TemplateForm::layOutBench()
+{
+    const BenchLayout layout = benchLayout(ClientHeight(), Width());
+    image1_->setBounds(layout.bench.left(), layout.bench.top(), layout.bench.width(), layout.bench.height());
+    image1_->canvas().pen.width = 2;
+
+    platform::Canvas& window = formCanvas_->canvas();
+    window.pen.width = 2;
+    window.pen.color = platform::clBlack;
+    window.brush.color = platform::clWhite;
+    window.brush.style = platform::BrushStyle::Solid;
+    window.Rectangle(0, layout.bench.top() - 1, Width(), layout.bench.top() + layout.bench.height() + 2);
+
+    DrawAxis();
+    image2_->setBounds(layout.strip.left(), layout.strip.top(), layout.strip.width(), layout.strip.height());
+    DrawImage2Line();
+}
+
 void TemplateForm::DrawImage2Line()
 {
     platform::Canvas& canvas = image2_->canvas();
@@ -112,7 +207,7 @@ void TemplateForm::N251Click(QAction* Sender)
         platform::menu::setChecked(item, false);
     const int position = int(items.indexOf(Sender));
     if (position >= 0 && position < 8) {
-        frame_.XStauchung = std::uint8_t(position + 1);
+        frame_->XStauchung = std::uint8_t(position + 1);
         platform::menu::setChecked(Sender, true);
     }
     RedrawAll();
@@ -120,13 +215,13 @@ void TemplateForm::N251Click(QAction* Sender)
 
 void TemplateForm::SpinBlendeYDownClick()
 {
-    if (frame_.BlendeBreite >= 0.5f)
+    if (frame_->BlendeBreite >= 0.5f)
         stepBlendeBreite(-0.5f);
 }
 
 void TemplateForm::SpinBlendeYUpClick()
 {
-    if (frame_.BlendeBreite <= 20)
+    if (frame_->BlendeBreite <= 20)
         stepBlendeBreite(0.5f);
 }
 
@@ -134,10 +229,10 @@ void TemplateForm::stepBlendeBreite(float step)
 {
     EraseAll();
     BlendeErase();
-    frame_.BlendeBreite += step;
-    if (std::fabs(frame_.BlendeBreite) < 0.01f)
-        frame_.BlendeBreite = 0;
-    editBlendeY_->setText(platform::formatFixed(frame_.BlendeBreite, 3, 1));
+    frame_->BlendeBreite += step;
+    if (std::fabs(frame_->BlendeBreite) < 0.01f)
+        frame_->BlendeBreite = 0;
+    editBlendeY_->setText(platform::formatFixed(frame_->BlendeBreite, 3, 1));
     BlendeDraw();
     RedrawAll();
 }
@@ -194,7 +289,7 @@ void TemplateForm::Info1Click()
 
 void TemplateForm::Strahldicke1Click()
 {
-    image1_->canvas().pen.width = frame_.StrahldickeWahl;
+    image1_->canvas().pen.width = frame_->StrahldickeWahl;
     platform::ShowModal(*options_);
 }
 
@@ -290,11 +385,8 @@ void TemplateForm::showEvent(QShowEvent* event)
 void TemplateForm::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    FormResize();
-    if (IsMaximized())
-        requestFormPaint();
+    if (event->type() == QEvent::WindowStateChange)
+        windowChanged();
 }
 
 void TemplateForm::closeEvent(QCloseEvent* event)
@@ -307,8 +399,13 @@ void TemplateForm::closeEvent(QCloseEvent* event)
 void TemplateForm::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    windowChanged();
+}
+
+void TemplateForm::windowChanged()
+{
     FormResize();
-    if (IsMaximized())
+    if (paintWhen_ == PaintWhen::InEveryState || IsMaximized())
         requestFormPaint();
 }
 

@@ -1,15 +1,21 @@
 #pragma once
 
 #include "common/FrameModel.h"
+#include "common/Mapping.h"
+#include "common/Strahl.h"
 #include "platform/Printing.h"
 
 #include <QList>
 #include <QMainWindow>
 
+#include <memory>
+#include <span>
+
 class QAction;
 class QDialog;
 class QLineEdit;
 class QMenu;
+class QScreen;
 
 namespace platform {
 class Image;
@@ -17,15 +23,18 @@ class Image;
 
 namespace common {
 
-// The main-window template the three programs share: the window metrics the drawing reads,
-// the handlers every program binds the same way, and the old window system's paint message.
+// The main-window template the three programs share: the model of the shared handlers, the
+// window metrics and the world ↔ pixel mapping the drawing reads, the handlers every program
+// binds the same way, and the old window system's paint message.
 // A paint event only shows the retained images; FormPaint runs where the old system sent a
-// paint message: at the first show, on the return to the maximised state, when the window
-// was resized while maximised, and after a modal dialog or message box closed. It is queued,
-// so it never runs in the middle of a handler.
+// paint message: at the first show, after a modal dialog or message box closed, and on a
+// change of the window's state or size (a program paints then only while maximised, or in
+// every state). It is queued, so it never runs in the middle of a handler.
 class TemplateForm : public QMainWindow {
     Q_OBJECT
 public:
+    enum class PaintWhen { Maximized, InEveryState };
+
     // Form1.Width: the outer width of the window.
     int Width() const;
     // Form1.Width as the bench was last laid out for it: the width every drawing maps with,
@@ -37,11 +46,25 @@ public:
     platform::Image* Image1() const { return image1_; }
     platform::Image* Image2() const { return image2_; }
 
+    // The bench's mapping and the drawing calls in world units, on Image1's canvas. Far points
+    // keep their value as doubles up to the canvas, which clips them.
+    XView xView() const;
+    double ScreenXExact(double x) const;
+    double ScreenYExact(double y) const;
+    int ScreenX(double x) const;
+    int ScreenY(double y) const;
+    void WorldMoveTo(double x, double y);
+    void WorldLineTo(double x, double y);
+    // A filled polygon through world points, with the bench's current pen and brush.
+    void WorldPolygon(std::span<const TWeltPunkt> points);
+
     virtual void EraseAll() = 0;
     virtual void EraseAxis() = 0;
+    virtual void DrawAxis() = 0;
     virtual void RedrawAll() = 0;
     virtual void FormPaint() = 0;
-    virtual void FormResize() = 0;
+    // The window's state or size changed; a program may follow it.
+    virtual void FormResize() {}
 
     // The black separator at the top of the dimension strip.
     void DrawImage2Line();
@@ -82,9 +105,29 @@ public:
     platform::PrinterSetupDialog PrinterSetupDialog1;
 
 protected:
-    TemplateForm(FrameModel& frame, QWidget* parent);
+    // The window owns its model, made before the window, so that no handler can see it
+    // unmade; `viewCentre` is the world x at the bench's centre while it is not scrolled.
+    TemplateForm(std::unique_ptr<FrameModel> model, double viewCentre, PaintWhen paintWhen);
     ~TemplateForm() override;
-    void bindTemplateControls(platform::Image* image1, platform::Image* image2, QMenu* zoom1);
+    FrameModel& frameModel() const { return *frame_; }
+
+    // The constructor's first steps: the window on its screen (the primary one by default),
+    // the form's layout, the fixed single border, scaled from the 800 × 600 design size, Symbol
+    // captions. Returns the screen.
+    template <class Ui>
+    QScreen* setUpForm(Ui& ui, QScreen* screen)
+    {
+        screen = placeOnScreen(screen);
+        ui.setupUi(this);
+        finishForm(screen);
+        return screen;
+    }
+    // The bench, the strip, the form's own canvas behind them and the compression submenu.
+    void bindTemplateControls(platform::Image* image1, platform::Image* image2, platform::Image* formCanvas,
+                              QMenu* zoom1);
+    // The layout half of a paint: bench and strip placed from the client height, the bench's
+    // pen width 2, its black frame on the form's canvas, the axis and the strip's separator.
+    void layOutBench();
     struct TemplateItems {
         QAction* Drucken1;
         QAction* Druckereinrichten1;
@@ -113,13 +156,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QScreen* placeOnScreen(QScreen* screen);
+    void finishForm(QScreen* screen);
+    QPointF pixelOf(TWeltPunkt p) const;
+    // The paint message of a change of the window's state or size.
+    void windowChanged();
     void stepBlendeBreite(float step);
     void drawPrintFrame();
     bool isPanel(const QObject* object) const;
 
-    FrameModel& frame_;
+    std::unique_ptr<FrameModel> frame_;
+    double viewCentre_;
+    PaintWhen paintWhen_;
     platform::Image* image1_ = nullptr;
     platform::Image* image2_ = nullptr;
+    platform::Image* formCanvas_ = nullptr;
     QMenu* zoom1_ = nullptr;
     QLineEdit* editBlendeY_ = nullptr;
     QDialog* options_ = nullptr;

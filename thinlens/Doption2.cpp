@@ -30,18 +30,17 @@ void TDOptionen::SpinStrDickeUpClick()
     stepWahl(1);
 }
 
-// Stepped in signed arithmetic, so that the width stops at 0 instead of wrapping to 255.
 void TDOptionen::stepWahl(int step)
 {
-    std::uint8_t& wahl = form_.model.StrahldickeWahl;
-    wahl = std::uint8_t(std::clamp(int(wahl) + step, 0, 15));
+    std::int16_t& wahl = form_.model.StrahldickeWahl;
+    wahl = std::int16_t(std::clamp(wahl + step, 0, 15));
     ui.LabelStrDicke->setText(QString::number(wahl));
 }
 
 void TDOptionen::OKBtnClick()
 {
     form_.EraseAll();
-    form_.model.Strahldicke = form_.model.StrahldickeWahl;
+    form_.model.Strahldicke = std::uint8_t(form_.model.StrahldickeWahl);
     form_.RedrawAll();
 }
 

@@ -16,11 +16,6 @@ namespace thinlens {
 
 namespace {
 
-int rnd(double v)
-{
-    return platform::toPixel(v);
-}
-
 // The caption's size: the smallest that stays legible, and that fits above the axis.
 constexpr int kCaptionPoints = 7;
 
@@ -62,8 +57,8 @@ void TForm2::resizeEvent(QResizeEvent* event)
 void TForm2::FormResize()
 {
     const platform::FormScale scale = platform::formScale(this);
-    const auto sx = [&](int v) { return rnd(v * scale.x); };
-    const auto sy = [&](int v) { return rnd(v * scale.y); };
+    const auto sx = [&](int v) { return platform::toPixel(v * scale.x); };
+    const auto sy = [&](int v) { return platform::toPixel(v * scale.y); };
     ui.closeBtn->move(sx(20), height() - sy(35));
     ui.Image1->setBounds(sx(10), sy(5), width() - sx(20), height() - sy(50));
     Replot();
@@ -90,7 +85,7 @@ float TForm2::imageHeight() const
 
 int TForm2::PlotX(float v) const
 {
-    return rnd(ui.Image1->width() * double(v) / MaxF(2, float(model_.IntensMax * 4 / 3))) + 20;
+    return platform::toPixel(ui.Image1->width() * double(v) / MaxF(2, float(model_.IntensMax * 4 / 3))) + 20;
 }
 
 // The image's height fills four fifths of the scale; an upright image stands on an axis near
@@ -100,8 +95,8 @@ int TForm2::PlotY(float h) const
     const int Hp = ui.Image1->ClientHeight();
     const double M = MaxF(1.5f, std::fabs(imageHeight() * 5 / 4.0f));
     if (imageHeight() > 0)
-        return rnd(Hp * (1 - h / M)) - 16;
-    return rnd(-h * Hp / M) + 16;
+        return platform::toPixel(Hp * (1 - h / M)) - 16;
+    return platform::toPixel(-h * Hp / M) + 16;
 }
 
 void TForm2::DrawPlotArrow(float h, platform::Color Color)

@@ -46,18 +46,11 @@ const TForm1::FlagTexts kFlagTexts{{}, QStringLiteral("100"), QStringLiteral("-1
 } // namespace
 
 TForm1::TForm1(QScreen* screen)
-    : common::TemplateForm(model, nullptr)
+    : common::TemplateForm(std::make_unique<Model>(), LinseX, PaintWhen::Maximized)
+    , model(static_cast<Model&>(frameModel()))
 {
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    setScreen(screen);
-    move(screen->geometry().topLeft());
-    ui.setupUi(this);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    platform::scaleForm(this, QSize(800, 600), screen->geometry().size());
-    platform::showSymbolCaptions(this);
-    bindTemplateControls(ui.Image1, ui.Image2, ui.Zoom1);
+    screen = setUpForm(ui, screen);
+    bindTemplateControls(ui.Image1, ui.Image2, ui.FormCanvas, ui.Zoom1);
     bindApertureWidthField(ui.EditBlendeY);
     platform::menu::setChecked(ui.N1001, true);
     platform::menu::setChecked(ui.Pfeile1->menuAction(), true);
@@ -159,20 +152,7 @@ void TForm1::FormPaint()
 {
     if (!IsMaximized())
         return;
-    const common::BenchLayout layout = common::benchLayout(ClientHeight(), Width());
-    ui.Image1->setBounds(layout.bench.left(), layout.bench.top(), layout.bench.width(), layout.bench.height());
-    ui.Image1->canvas().pen.width = 2;
-
-    platform::Canvas& window = ui.FormCanvas->canvas();
-    window.pen.width = 2;
-    window.pen.color = platform::clBlack;
-    window.brush.color = platform::clWhite;
-    window.brush.style = platform::BrushStyle::Solid;
-    window.Rectangle(0, layout.bench.top() - 1, Width(), layout.bench.top() + layout.bench.height() + 2);
-
-    DrawAxis(*this);
-    ui.Image2->setBounds(layout.strip.left(), layout.strip.top(), layout.strip.width(), layout.strip.height());
-    DrawImage2Line();
+    layOutBench();
     EraseAll();
     model.MainPainted = true;
     ui.Panel1->setVisible(true);
@@ -202,6 +182,11 @@ void TForm1::EraseAxis()
     thinlens::EraseAxis(*this);
 }
 
+void TForm1::DrawAxis()
+{
+    thinlens::DrawAxis(*this);
+}
+
 void TForm1::RedrawAll()
 {
     thinlens::RedrawAll(*this);
@@ -213,7 +198,7 @@ void TForm1::ScrollBar1Change()
     EraseAxis();
     model.ScrollOffset = std::int16_t(-ui.ScrollBar1->value());
     RedrawAll();
-    DrawAxis(*this);
+    DrawAxis();
 }
 
 void TForm1::Neu1Click()

@@ -30,7 +30,8 @@ public:
     // Made on the given screen (the primary one by default) and scaled to it.
     explicit TForm1(QScreen* screen = nullptr);
 
-    Model model;
+    // Made by the window before anything else of it.
+    Model& model;
     Ui::TForm1 ui;
 
     // The optics objects; of the object kinds only the one in force exists.
@@ -55,6 +56,7 @@ public:
     void FormResize() override;
     void EraseAll() override;
     void EraseAxis() override;
+    void DrawAxis() override;
     void RedrawAll() override;
     void ScrollBar1Change();
     void Neu1Click();

@@ -44,7 +44,6 @@ struct Model : common::FrameModel {
     bool ObjPfeil = true;
     bool ObjDreieck = false;
     bool ObjFahne = false;
-    std::int16_t ScrollOffset = 0;
     platform::Color BuendelFarbe1 = platform::clGreen;
     platform::Color BuendelFarbe2 = platform::clRed;
     bool BemassungGauss = true;

@@ -22,11 +22,6 @@ using platform::PenStyle;
 // Narrower openings let no off-axis bundle through.
 constexpr double kMinOffen = 0.05;
 
-int rnd(double value)
-{
-    return platform::toPixel(value);
-}
-
 // The labels' pen, brush and font: Arial italic 10 points in the given colour.
 void setLabelStyle(platform::Canvas& canvas, Color pen, Color brush, Color text)
 {
@@ -52,9 +47,9 @@ void TBlende::Init()
 {
     Model& m = form_.model;
     m.BlendeOhneBild = false;
-    m.BlendeXPix = ScreenX(form_, m.BlendeX);
-    m.BlendeYTopPix = ScreenY(form_, m.BlendeBreite / 2);
-    m.BlendeYBotPix = ScreenY(form_, -m.BlendeBreite / 2);
+    m.BlendeXPix = form_.ScreenX(m.BlendeX);
+    m.BlendeYTopPix = form_.ScreenY(m.BlendeBreite / 2);
+    m.BlendeYBotPix = form_.ScreenY(-m.BlendeBreite / 2);
     const double divisor = double(m.Brennweite) - std::fabs(m.BlendeX);
     // In a focal plane the aperture has no image, and the scale keeps its last value.
     if (divisor == 0)
@@ -77,10 +72,10 @@ void TBlende::Paint()
     canvas.Rectangle(x - 2, bottom, x + 2, m.BlendeYBotPix);
     if (!m.BlendeOhneBild) {
         canvas.brush.style = BrushStyle::BDiagonal;
-        const int xi = ScreenX(form_, float(m.BlendeMassstab * m.BlendeX));
+        const int xi = form_.ScreenX(float(m.BlendeMassstab * m.BlendeX));
         const float half = float(std::fabs(m.BlendeMassstab) * m.BlendeBreite / 2);
-        canvas.Rectangle(xi - 2, 0, xi + 2, ScreenY(form_, half));
-        canvas.Rectangle(xi - 2, bottom, xi + 2, ScreenY(form_, -half));
+        canvas.Rectangle(xi - 2, 0, xi + 2, form_.ScreenY(half));
+        canvas.Rectangle(xi - 2, bottom, xi + 2, form_.ScreenY(-half));
         canvas.brush.style = BrushStyle::Solid;
     }
     canvas.pen.width = m.Strahldicke;
@@ -303,13 +298,13 @@ void TBlende::PaintPupillenLabels()
     const QString entrance = QStringLiteral("Eintrittspupille");
     const QString exit = QStringLiteral("Austrittspupille");
     const int xb = m.BlendeXPix;
-    const int xm = ScreenX(form_, float(m.BlendeMassstab * m.BlendeX));
+    const int xm = form_.ScreenX(float(m.BlendeMassstab * m.BlendeX));
     const int Wf = form_.LayoutWidth();
     // The aperture's image is labelled where it exists and its opening fits on the bench.
     const bool imageLabel = !m.BlendeOhneBild && std::fabs(m.BlendeMassstab * m.BlendeBreite) < 19.8;
     switch (m.PupillenFall) {
     case 1:
-        PaintLabelBox2(ScreenX(form_, 0), ScreenX(form_, 0.5f), stop, entrance);
+        PaintLabelBox2(form_.ScreenX(0), form_.ScreenX(0.5f), stop, entrance);
         break;
     case 2:
         PaintLabelBox2(xb, xb, stop, entrance);
@@ -319,10 +314,10 @@ void TBlende::PaintPupillenLabels()
     case 3:
         PaintLabelBox2(xb, xb, stop, entrance);
         if (imageLabel)
-            PaintLabelBox1(xm - rnd(Wf / 7.15), xm, exit);
+            PaintLabelBox1(xm - platform::toPixel(Wf / 7.15), xm, exit);
         break;
     case 4:
-        PaintLabelBox2(xb - rnd(Wf / 6.3), xb, stop, exit);
+        PaintLabelBox2(xb - platform::toPixel(Wf / 6.3), xb, stop, exit);
         if (imageLabel)
             PaintLabelBox1(xm, xm, entrance);
         break;
@@ -339,7 +334,7 @@ void TBlende::PaintPupillenLabels()
 void TBlende::PaintLabelBox1(int X1, int X2, const QString& S)
 {
     const bool small = form_.model.SmallScreen;
-    const int Y0 = ScreenY(form_, 9.5f);
+    const int Y0 = form_.ScreenY(9.5f);
     const int Yb = PaintBox(X1, Y0, small ? 6.5 : 7.6, small ? 15 : 17);
     form_.Image1()->canvas().TextOut(X1 + 7, Y0 + 2, S);
     PaintPointer(X1, X2, Yb);
@@ -348,18 +343,18 @@ void TBlende::PaintLabelBox1(int X1, int X2, const QString& S)
 void TBlende::PaintLabelBox2(int X1, int X2, const QString& S1, const QString& S2)
 {
     const bool small = form_.model.SmallScreen;
-    const int Y0 = ScreenY(form_, 8.0f);
+    const int Y0 = form_.ScreenY(8.0f);
     const int Yb = PaintBox(X1, Y0, small ? 5.5 : 6.66, small ? 9 : 9.4);
     platform::Canvas& canvas = form_.Image1()->canvas();
     canvas.TextOut(X1 + 7, Y0 + 2, S1);
-    canvas.TextOut(X1 + rnd(form_.LayoutWidth() / 47.0), Y0 + rnd(form_.Image1()->ClientHeight() / 18.3), S2);
+    canvas.TextOut(X1 + platform::toPixel(form_.LayoutWidth() / 47.0), Y0 + platform::toPixel(form_.Image1()->ClientHeight() / 18.3), S2);
     PaintPointer(X1, X2, Yb);
 }
 
 int TBlende::PaintBox(int X1, int Y0, double cw, double ch)
 {
-    const int Yb = Y0 + rnd(form_.Image1()->ClientHeight() / ch);
-    form_.Image1()->canvas().Rectangle(X1 + 5, Y0, X1 + rnd(form_.LayoutWidth() / cw), Yb);
+    const int Yb = Y0 + platform::toPixel(form_.Image1()->ClientHeight() / ch);
+    form_.Image1()->canvas().Rectangle(X1 + 5, Y0, X1 + platform::toPixel(form_.LayoutWidth() / cw), Yb);
     return Yb;
 }
 
@@ -421,35 +416,35 @@ void TBlende::PaintAxialBundle(Color Color, double h)
     PaintBundleThroughImage(Color, {m.GegWeite, 0}, float(h), {m.BildWeite, 0}, float(-h));
 }
 
-void TBlende::PaintBundle(Color Color, WorldPoint O, float yT, WorldPoint I, float yB, double yTR, double yBR)
+void TBlende::PaintBundle(Color Color, common::TWeltPunkt O, float yT, common::TWeltPunkt I, float yB, double yTR, double yBR)
 {
     form_.Image1()->canvas().brush.color = Color;
-    const WorldPoint cone[] = {O, {0, yT}, I, {0, yB}};
-    WorldPolygon(form_, cone);
+    const common::TWeltPunkt cone[] = {O, {0, yT}, I, {0, yB}};
+    form_.WorldPolygon(cone);
     const float xR = float(RightEdge());
-    const WorldPoint spread[] = {I, {xR, float(yTR)}, {xR, float(yBR)}};
-    WorldPolygon(form_, spread);
+    const common::TWeltPunkt spread[] = {I, {xR, float(yTR)}, {xR, float(yBR)}};
+    form_.WorldPolygon(spread);
 }
 
-void TBlende::PaintBundleThroughImage(Color Color, WorldPoint O, float yT, WorldPoint I, float yB)
+void TBlende::PaintBundleThroughImage(Color Color, common::TWeltPunkt O, float yT, common::TWeltPunkt I, float yB)
 {
     const double xR = RightEdge();
     const double b = I.x;
     PaintBundle(Color, O, yT, I, yB, yT - (yT - I.y) / b * xR, yB - (yB - I.y) / b * xR);
 }
 
-void TBlende::MirroredDashedLines(WorldPoint from, double x, double y)
+void TBlende::MirroredDashedLines(common::TWeltPunkt from, double x, double y)
 {
     DashedLine(from, {float(x), float(y)});
     DashedLine(from, {float(x), float(-y)});
 }
 
-void TBlende::DashedLine(WorldPoint a, WorldPoint b)
+void TBlende::DashedLine(common::TWeltPunkt a, common::TWeltPunkt b)
 {
     platform::Canvas& canvas = form_.Image1()->canvas();
     canvas.pen.style = PenStyle::Dash;
-    WorldMoveTo(form_, a.x, a.y);
-    WorldLineTo(form_, b.x, b.y);
+    form_.WorldMoveTo(a.x, a.y);
+    form_.WorldLineTo(b.x, b.y);
     canvas.pen.style = PenStyle::Solid;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Strahl.h"
 #include "thinlens/UHilfen.h"
 
 #include "platform/Color.h"
@@ -73,14 +74,14 @@ private:
     void PaintAxialBundle(platform::Color Color, double h);
     // The bundle from O through the lens plane between yT and yB to its image point I, and on
     // from I to the right window edge, where its edges reach heights yTR and yBR.
-    void PaintBundle(platform::Color Color, WorldPoint O, float yT, WorldPoint I, float yB, double yTR,
+    void PaintBundle(platform::Color Color, common::TWeltPunkt O, float yT, common::TWeltPunkt I, float yB, double yTR,
                      double yBR);
     // The same, spreading behind I along the lines from the lens plane through I.
-    void PaintBundleThroughImage(platform::Color Color, WorldPoint O, float yT, WorldPoint I, float yB);
+    void PaintBundleThroughImage(platform::Color Color, common::TWeltPunkt O, float yT, common::TWeltPunkt I, float yB);
     // A dashed line between two world points, back to solid afterwards.
-    void DashedLine(WorldPoint a, WorldPoint b);
+    void DashedLine(common::TWeltPunkt a, common::TWeltPunkt b);
     // The two dashed lines from a point on the axis to (x, y) and (x, -y).
-    void MirroredDashedLines(WorldPoint from, double x, double y);
+    void MirroredDashedLines(common::TWeltPunkt from, double x, double y);
     // The box of a label, its top at row Y0, sized by fractions of the window; its bottom row.
     int PaintBox(int X1, int Y0, double cw, double ch);
     void PaintPointer(int X1, int X2, int Yb);

@@ -83,7 +83,7 @@ void SetRayStyle(TForm1& form, PenStyle penStyle)
         canvas.pen.width = 1;
 }
 
-std::array<WorldPoint, 7> PfeilOutline(float x, float h)
+std::array<common::TWeltPunkt, 7> PfeilOutline(float x, float h)
 {
     const float a = MinAbsF(0.6f, h / 4);
     const float s = MinAbsF(0.2f, h / 16);
@@ -115,7 +115,7 @@ void TPfeil::ComputeImage(Model& m, float f)
 
 void TPfeil::PaintShape(float x, float h)
 {
-    WorldPolygon(form_, PfeilOutline(x, h));
+    form_.WorldPolygon(PfeilOutline(x, h));
 }
 
 void TPfeil::Draw()
@@ -210,11 +210,11 @@ TFahne::Corners TFahne::ImageCorners(Model& m)
 void TFahne::PaintShape(const Corners& p, const Colours& c)
 {
     platform::Canvas& canvas = form_.Image1()->canvas();
-    const std::array<std::array<WorldPoint, 3>, 4> triangles = {
+    const std::array<std::array<common::TWeltPunkt, 3>, 4> triangles = {
         {{p[0], p[1], p[4]}, {p[2], p[1], p[4]}, {p[2], p[3], p[4]}, {p[0], p[3], p[4]}}};
     for (std::size_t i = 0; i < triangles.size(); ++i) {
         canvas.brush.color = c[i];
-        WorldPolygon(form_, triangles[i]);
+        form_.WorldPolygon(triangles[i]);
     }
 }
 
@@ -295,7 +295,7 @@ TDreieck::Corners TDreieck::ImageCorners(const Model& m)
 
 void TDreieck::PaintShape(const Corners& p)
 {
-    WorldPolygon(form_, p);
+    form_.WorldPolygon(p);
 }
 
 void TDreieck::Draw()

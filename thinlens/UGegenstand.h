@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Strahl.h"
 #include "thinlens/UHilfen.h"
 
 #include "platform/Canvas.h"
@@ -17,7 +18,7 @@ void SetDrawStyle(TForm1& form, platform::Color colour, platform::PenStyle penSt
 void SetRayStyle(TForm1& form, platform::PenStyle penStyle);
 
 // The seven corners of an arrow standing at x on the axis with its tip at height h.
-std::array<WorldPoint, 7> PfeilOutline(float x, float h);
+std::array<common::TWeltPunkt, 7> PfeilOutline(float x, float h);
 
 // The arrow: its tip is the reference point that the lens images.
 class TPfeil {
@@ -39,7 +40,7 @@ private:
 // the near top corner as reference point and the far end as second axial point.
 class TFahne {
 public:
-    using Corners = std::array<WorldPoint, 5>;
+    using Corners = std::array<common::TWeltPunkt, 5>;
     using Colours = std::array<platform::Color, 4>;
 
     explicit TFahne(TForm1& form);
@@ -62,7 +63,7 @@ private:
 // The triangle with its left corner fixed at x = -15; the program carries it but never offers it.
 class TDreieck {
 public:
-    using Corners = std::array<WorldPoint, 3>;
+    using Corners = std::array<common::TWeltPunkt, 3>;
 
     explicit TDreieck(TForm1& form);
 

@@ -14,25 +14,14 @@
 #include <limits>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 namespace thinlens {
 
 namespace {
 
-XView xViewOf(const TForm1& form)
-{
-    return {form.LayoutWidth(), form.model.XStauchung, form.model.ScrollOffset};
-}
-
 platform::Canvas& bench(TForm1& form)
 {
     return form.Image1()->canvas();
-}
-
-QPointF pixelOf(const TForm1& form, WorldPoint p)
-{
-    return {ScreenXExact(xViewOf(form), p.x), ScreenYExact(form.Image1()->ClientHeight(), p.y)};
 }
 
 void setAxisPen(platform::Canvas& canvas, platform::Color color)
@@ -159,49 +148,6 @@ void EnterChecked(TForm1& form, float& own, const QString& text, std::string_vie
 
 } // namespace
 
-double ScreenXExact(const XView& view, double x)
-{
-    const double s = view.ScrollOffset * 0.5 + x;
-    const double p = s * view.width / (view.XStauchung * 10.0);
-    return platform::roundHalfEven(view.width * 0.5 + p);
-}
-
-double ScreenYExact(int benchHeight, double y)
-{
-    return platform::roundHalfEven(benchHeight * 0.5 - benchHeight * y / 20.0);
-}
-
-int ScreenX(const TForm1& form, float x)
-{
-    return platform::toPixel(ScreenXExact(xViewOf(form), x));
-}
-
-int ScreenY(const TForm1& form, float y)
-{
-    return platform::toPixel(ScreenYExact(form.Image1()->ClientHeight(), y));
-}
-
-void WorldMoveTo(TForm1& form, float x, float y)
-{
-    const QPointF p = pixelOf(form, {x, y});
-    bench(form).MoveTo(p.x(), p.y());
-}
-
-void WorldLineTo(TForm1& form, float x, float y)
-{
-    const QPointF p = pixelOf(form, {x, y});
-    bench(form).LineTo(p.x(), p.y());
-}
-
-void WorldPolygon(TForm1& form, std::span<const WorldPoint> points)
-{
-    std::vector<QPointF> pixels;
-    pixels.reserve(points.size());
-    for (const WorldPoint p : points)
-        pixels.push_back(pixelOf(form, p));
-    bench(form).Polygon(pixels);
-}
-
 float MinF(float a, float b) { return a < b ? a : b; }
 float MaxF(float a, float b) { return a > b ? a : b; }
 std::int16_t MinI(std::int16_t a, std::int16_t b) { return a < b ? a : b; }
@@ -235,7 +181,7 @@ void PaintAxis(TForm1& form)
     const int k = (form.model.ScrollOffset * 4) / (stauchung * 10);
     for (int i = -4 - k; i <= 4 - k; ++i) {
         const float x = float(i * stauchung * 10 / 8.0);
-        const int px = ScreenX(form, x);
+        const int px = form.ScreenX(x);
         canvas.MoveTo(px, c - 7);
         canvas.LineTo(px, c + 7);
         canvas.TextOut(px - 5, c + 10, platform::formatGeneral(std::fabs(x)));

@@ -3,7 +3,6 @@
 #include "platform/Color.h"
 
 #include <cstdint>
-#include <span>
 
 class QLabel;
 class QString;
@@ -15,33 +14,6 @@ class Canvas;
 namespace thinlens {
 
 class TForm1;
-
-// What the x mapping reads: the window's outer width, the compression step and the scroll
-// offset. The world x at the window's centre is -ScrollOffset / 2; 10 × XStauchung units
-// span the width.
-struct XView {
-    int width;
-    int XStauchung;
-    int ScrollOffset;
-};
-
-// World to pixel, rounded half to even, as a double so that far points keep their value.
-double ScreenXExact(const XView& view, double x);
-double ScreenYExact(int benchHeight, double y);
-
-int ScreenX(const TForm1& form, float x);
-int ScreenY(const TForm1& form, float y);
-void WorldMoveTo(TForm1& form, float x, float y);
-void WorldLineTo(TForm1& form, float x, float y);
-
-// A point of the bench in world units.
-struct WorldPoint {
-    float x;
-    float y;
-};
-
-// A filled polygon through world points, with the bench's current pen and brush.
-void WorldPolygon(TForm1& form, std::span<const WorldPoint> points);
 
 // On equal arguments these return the second.
 float MinF(float a, float b);

@@ -164,18 +164,18 @@ void TLicht::PaintRays(float xo, float yo, float xi, float yi)
         PaintRealRays(xo, yo, xi, yi);
 }
 
-void TLicht::path(std::initializer_list<WorldPoint> points)
+void TLicht::path(std::initializer_list<common::TWeltPunkt> points)
 {
-    const WorldPoint* p = points.begin();
-    WorldMoveTo(form_, p->x, p->y);
+    const common::TWeltPunkt* p = points.begin();
+    form_.WorldMoveTo(p->x, p->y);
     for (++p; p != points.end(); ++p)
-        WorldLineTo(form_, p->x, p->y);
+        form_.WorldLineTo(p->x, p->y);
 }
 
-void TLicht::onward(std::initializer_list<WorldPoint> points)
+void TLicht::onward(std::initializer_list<common::TWeltPunkt> points)
 {
-    for (const WorldPoint p : points)
-        WorldLineTo(form_, p.x, p.y);
+    for (const common::TWeltPunkt p : points)
+        form_.WorldLineTo(p.x, p.y);
 }
 
 void TLicht::PaintRealRays(float xo, float yo, float xi, float yi)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Strahl.h"
 #include "thinlens/UHilfen.h"
 
 #include <initializer_list>
@@ -31,9 +32,9 @@ public:
 
 private:
     // A ray path: a move to the first point, then lines through the others.
-    void path(std::initializer_list<WorldPoint> points);
+    void path(std::initializer_list<common::TWeltPunkt> points);
     // Lines on from the pen position through the points.
-    void onward(std::initializer_list<WorldPoint> points);
+    void onward(std::initializer_list<common::TWeltPunkt> points);
     void colourRays(bool erase);
 
     TForm1& form_;

@@ -41,11 +41,6 @@ void setLensPen(platform::Canvas& canvas, platform::Color pen, platform::Color b
     canvas.brush = {brush, platform::BrushStyle::Solid};
 }
 
-int rounded(double v)
-{
-    return int(platform::roundHalfEven(v));
-}
-
 // A vertical line from row top to row bottom at column x.
 struct Guide {
     int x;
@@ -105,12 +100,12 @@ int Tlinse::axisRow() const
 
 int Tlinse::sx(double x) const
 {
-    return ScreenX(form_, float(x));
+    return form_.ScreenX(float(x));
 }
 
 int Tlinse::sy(double y) const
 {
-    return ScreenY(form_, float(y));
+    return form_.ScreenY(float(y));
 }
 
 void Tlinse::Init(float x, float f)
@@ -119,9 +114,9 @@ void Tlinse::Init(float x, float f)
     m.BildUnendlich = false;
     setLensPen(bench(), platform::clBlack, platform::clSilver);
     LinsenBrennweite = f;
-    LinsePix = ScreenX(form_, x);
-    FStrichPix = ScreenX(form_, f);
-    FPix = ScreenX(form_, -f);
+    LinsePix = form_.ScreenX(x);
+    FStrichPix = form_.ScreenX(f);
+    FPix = form_.ScreenX(-f);
     if (!m.LichtEinfarbig) {
         m.BrennweiteRot = BrennweiteRotOf(f);
         m.BrennweiteBlau = BrennweiteBlauOf(f);
@@ -142,15 +137,15 @@ void Tlinse::fillAndCentreLine(int xL)
     const int c = axisRow();
     canvas.FloodFill(xL - 3, c, canvas.pen.color, platform::FillStyle::Border);
     canvas.FloodFill(xL + 3, c, canvas.pen.color, platform::FillStyle::Border);
-    canvas.MoveTo(xL, ScreenY(form_, LinsenRand));
-    canvas.LineTo(xL, ScreenY(form_, -LinsenRand));
+    canvas.MoveTo(xL, form_.ScreenY(LinsenRand));
+    canvas.LineTo(xL, form_.ScreenY(-LinsenRand));
 }
 
 void Tlinse::eraseCutOffGlass()
 {
     platform::Canvas& canvas = bench();
-    const QRect box(QPoint(ScreenX(form_, -1.5f) - 2, ScreenY(form_, LinsenRand)),
-                    QPoint(ScreenX(form_, 1.5f) + 2, ScreenY(form_, -LinsenRand)));
+    const QRect box(QPoint(form_.ScreenX(-1.5f) - 2, form_.ScreenY(LinsenRand)),
+                    QPoint(form_.ScreenX(1.5f) + 2, form_.ScreenY(-LinsenRand)));
     // Each fill turns its seed white and makes no pixel silver, so the search goes on from there.
     for (auto glass = canvas.FindPixel(box, platform::clSilver); glass;
          glass = canvas.FindPixel(box, platform::clSilver, *glass))
@@ -160,27 +155,27 @@ void Tlinse::eraseCutOffGlass()
 void Tlinse::PaintConverging()
 {
     platform::Canvas& canvas = bench();
-    const int xL = ScreenX(form_, float(LinseX));
-    const int top = ScreenY(form_, LinsenRand);
-    const int bottom = ScreenY(form_, -LinsenRand);
-    const int boxTop = ScreenY(form_, 25);
-    const int boxBottom = ScreenY(form_, -25);
-    canvas.Arc(ScreenX(form_, -1), boxTop, ScreenX(form_, 49), boxBottom, xL, top, xL, bottom);
-    canvas.Arc(ScreenX(form_, -49), boxTop, ScreenX(form_, 1), boxBottom, xL, bottom, xL, top);
+    const int xL = form_.ScreenX(float(LinseX));
+    const int top = form_.ScreenY(LinsenRand);
+    const int bottom = form_.ScreenY(-LinsenRand);
+    const int boxTop = form_.ScreenY(25);
+    const int boxBottom = form_.ScreenY(-25);
+    canvas.Arc(form_.ScreenX(-1), boxTop, form_.ScreenX(49), boxBottom, xL, top, xL, bottom);
+    canvas.Arc(form_.ScreenX(-49), boxTop, form_.ScreenX(1), boxBottom, xL, bottom, xL, top);
     fillAndCentreLine(xL);
 }
 
 void Tlinse::PaintDiverging()
 {
     platform::Canvas& canvas = bench();
-    const int xl = ScreenX(form_, -1.5f);
-    const int xr = ScreenX(form_, 1.5f);
-    const int top = ScreenY(form_, LinsenRand);
-    const int bottom = ScreenY(form_, -LinsenRand);
-    const int boxTop = ScreenY(form_, 25);
-    const int boxBottom = ScreenY(form_, -25);
-    canvas.Arc(ScreenX(form_, -50.5f), boxTop, ScreenX(form_, -0.5f), boxBottom, xl, bottom, xl, top);
-    canvas.Arc(ScreenX(form_, 0.5f), boxTop, ScreenX(form_, 50.5f), boxBottom, xr, top, xr, bottom);
+    const int xl = form_.ScreenX(-1.5f);
+    const int xr = form_.ScreenX(1.5f);
+    const int top = form_.ScreenY(LinsenRand);
+    const int bottom = form_.ScreenY(-LinsenRand);
+    const int boxTop = form_.ScreenY(25);
+    const int boxBottom = form_.ScreenY(-25);
+    canvas.Arc(form_.ScreenX(-50.5f), boxTop, form_.ScreenX(-0.5f), boxBottom, xl, bottom, xl, top);
+    canvas.Arc(form_.ScreenX(0.5f), boxTop, form_.ScreenX(50.5f), boxBottom, xr, top, xr, bottom);
     canvas.MoveTo(xl, top);
     canvas.LineTo(xr, top);
     canvas.MoveTo(xl, bottom);
@@ -226,8 +221,8 @@ void Tlinse::DrawFarbBrennpunkte()
     platform::Canvas& canvas = bench();
     canvas.pen.mode = platform::PenMode::MergePenNot;
     DrawBrennpunkte(FStrichPix, FPix, platform::clYellow);
-    DrawBrennpunkte(ScreenX(form_, m.BrennweiteRot), ScreenX(form_, -m.BrennweiteRot), platform::clRed);
-    DrawBrennpunkte(ScreenX(form_, m.BrennweiteBlau), ScreenX(form_, -m.BrennweiteBlau), platform::clBlue);
+    DrawBrennpunkte(form_.ScreenX(m.BrennweiteRot), form_.ScreenX(-m.BrennweiteRot), platform::clRed);
+    DrawBrennpunkte(form_.ScreenX(m.BrennweiteBlau), form_.ScreenX(-m.BrennweiteBlau), platform::clBlue);
     ShowFarbWerte();
     canvas.pen.mode = platform::PenMode::Copy;
 }
@@ -291,8 +286,8 @@ void Tlinse::EraseBrennpunkte(int FStrich, int F)
     PaintBrennpunkte(FStrich, F);
     if (m.LichtEinfarbig)
         return;
-    PaintBrennpunkte(ScreenX(form_, m.BrennweiteRot), ScreenX(form_, -m.BrennweiteRot));
-    PaintBrennpunkte(ScreenX(form_, m.BrennweiteBlau), ScreenX(form_, -m.BrennweiteBlau));
+    PaintBrennpunkte(form_.ScreenX(m.BrennweiteRot), form_.ScreenX(-m.BrennweiteRot));
+    PaintBrennpunkte(form_.ScreenX(m.BrennweiteBlau), form_.ScreenX(-m.BrennweiteBlau));
 }
 
 // The flag's or the triangle's dimensioning in world units: the ends of the object's and of
@@ -339,17 +334,17 @@ void Tlinse::PaintBemassung(bool image)
     const int H2 = form_.Image2()->ClientHeight();
     const int g = sx(LinseX + m.GegWeite);
     const int b = sx(LinseX + m.BildWeite);
-    const int guideEnd = rounded(3.0 * H2 / 4);
+    const int guideEnd = platform::toPixel(3.0 * H2 / 4);
     paintGuides(bench(), {{LinsePix, sy(-7), H1}, {g, H1 / 2, H1}});
     paintGuides(strip(), {{LinsePix, 0, guideEnd}, {g, 0, guideEnd}});
     if (image) {
         paintGuides(bench(), {{b, H1 / 2, H1}});
         paintGuides(strip(), {{b, 0, guideEnd}});
     }
-    const int focalRow = rounded(2.0 * H2 / 7);
+    const int focalRow = platform::toPixel(2.0 * H2 / 7);
     PaintDimensionArrow(FPix, focalRow, LinsePix);
     PaintDimensionArrow(FStrichPix, focalRow, LinsePix);
-    const int middle = rounded(H2 / 2.0);
+    const int middle = platform::toPixel(H2 / 2.0);
     if (m.BemassungGauss) {
         PaintDimensionArrow(g, middle, LinsePix);
         if (image)
@@ -389,7 +384,7 @@ void Tlinse::PaintBemassungLabels(bool image)
 void Tlinse::PaintBemassungF()
 {
     const int H1 = form_.Image1()->ClientHeight();
-    const int guideEnd = rounded(3.0 * form_.Image2()->ClientHeight() / 7);
+    const int guideEnd = platform::toPixel(3.0 * form_.Image2()->ClientHeight() / 7);
     paintGuides(bench(), {{FStrichPix, H1 / 2, H1}, {FPix, H1 / 2, H1}});
     paintGuides(strip(), {{FStrichPix, 0, guideEnd}, {FPix, 0, guideEnd}});
 }

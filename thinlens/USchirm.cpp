@@ -154,7 +154,7 @@ void TSchirm::PaintCurve(platform::Color Color, const OpeningRule& opening, bool
         if (setsIntensMax)
             m.IntensMax = 7 * squared(std::sin(u)) * std::pow(std::cos(std::atan(-middle / -g)), 4) / squared(V);
         const float imageHeight = m.Massstab * y;
-        m.SchirmKurve[i] = QPoint(ScreenX(form_, float(V * g + 7.0 * I)) + kAbstand, ScreenY(form_, imageHeight));
+        m.SchirmKurve[i] = QPoint(form_.ScreenX(float(V * g + 7.0 * I)) + kAbstand, form_.ScreenY(imageHeight));
         m.SchirmWerte[i] = {7.0 * I, imageHeight};
         y = float(y + m.SchirmSchritt);
     }
@@ -167,11 +167,11 @@ void TSchirm::PaintScreen(int X0, platform::Color Color)
 {
     const Model& m = form_.model;
     platform::Canvas& canvas = form_.Image1()->canvas();
-    const int xs = ScreenX(form_, m.BildWeite) + kAbstand;
+    const int xs = form_.ScreenX(m.BildWeite) + kAbstand;
     const int xe = X0 + 8;
-    const int axis = ScreenY(form_, 0);
+    const int axis = form_.ScreenY(0);
     const double imageHeight = m.SchirmMassstab * m.SchirmGegGroesse;
-    const int yB = ScreenY(form_, float(imageHeight));
+    const int yB = form_.ScreenY(float(imageHeight));
     const int sigma = imageHeight == 0 ? 0 : (imageHeight > 0 ? 1 : -1);
 
     canvas.pen.color = platform::clWhite;
@@ -202,8 +202,8 @@ void TSchirm::PaintScreen(int X0, platform::Color Color)
 // the lens's erase, which fills the outline's inside, finds it in one piece.
 void TSchirm::ClearBetween(int xs, int xe, int yTop, int yBottom)
 {
-    const int lensLeft = ScreenX(form_, float(LinseX) - kLinseHalbeDicke) - 2;
-    const int lensRight = ScreenX(form_, float(LinseX) + kLinseHalbeDicke) + 2;
+    const int lensLeft = form_.ScreenX(float(LinseX) - kLinseHalbeDicke) - 2;
+    const int lensRight = form_.ScreenX(float(LinseX) + kLinseHalbeDicke) + 2;
     int left = xs;
     int right = xe;
     if (left < lensRight && right > lensLeft) {

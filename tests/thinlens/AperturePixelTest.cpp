@@ -29,7 +29,7 @@ protected:
     // A 9 × 9 pixel patch around a world point.
     QRect patchAt(float x, float y)
     {
-        return {thinlens::ScreenX(form(), x) - 4, thinlens::ScreenY(form(), y) - 4, 9, 9};
+        return {form().ScreenX(x) - 4, form().ScreenY(y) - 4, 9, 9};
     }
     int count(Color color, const QRect& area) { return countColor(bench(), color, area); }
 };
@@ -67,19 +67,19 @@ TEST_F(AperturePixels, ThePlateIsSolidAndItsImageHatched)
 {
     openWithAperture();
     change([](thinlens::Model& m) { m.BlendeBreite = 5.5f; });
-    const int x = thinlens::ScreenX(form(), -7);
-    const int top = thinlens::ScreenY(form(), 2.75f);
-    const int bottom = thinlens::ScreenY(form(), -2.75f);
+    const int x = form().ScreenX(-7);
+    const int top = form().ScreenY(2.75f);
+    const int bottom = form().ScreenY(-2.75f);
     EXPECT_EQ(count(clMaroon, QRect(x - 1, 0, 3, top)), 3 * top) << "upper bar";
     EXPECT_EQ(count(clMaroon, QRect(x - 1, bottom + 1, 3, bench().height() - bottom - 1)),
               3 * (bench().height() - bottom - 1))
         << "lower bar";
     EXPECT_EQ(count(clMaroon, QRect(x - 1, top + 2, 3, bottom - top - 4)), 0) << "the opening";
-    const int xi = thinlens::ScreenX(form(), 17.5f);
-    const QRect imageBar(xi - 1, 0, 3, thinlens::ScreenY(form(), 6.875f));
+    const int xi = form().ScreenX(17.5f);
+    const QRect imageBar(xi - 1, 0, 3, form().ScreenY(6.875f));
     EXPECT_GT(count(clMaroon, imageBar), 0);
     EXPECT_GT(count(clWhite, imageBar), 0);
-    EXPECT_EQ(count(clMaroon, QRect(xi - 1, thinlens::ScreenY(form(), 6.5f), 3, 20)), 0) << "the image's opening";
+    EXPECT_EQ(count(clMaroon, QRect(xi - 1, form().ScreenY(6.5f), 3, 20)), 0) << "the image's opening";
 }
 
 TEST_F(AperturePixels, TheLabelBoxIsYellowWithItsPointerAtTheLens)

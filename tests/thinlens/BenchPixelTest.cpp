@@ -18,8 +18,8 @@ namespace {
 class BenchPixels : public ThinLensWindow {
 protected:
     int axisRow() { return bench().height() / 2; }
-    int sx(float x) { return thinlens::ScreenX(form(), x); }
-    int sy(float y) { return thinlens::ScreenY(form(), y); }
+    int sx(float x) { return form().ScreenX(x); }
+    int sy(float y) { return form().ScreenY(y); }
 
     void zoomTo(int item) { form().ui.Zoom1->actions().at(item)->trigger(); }
 };

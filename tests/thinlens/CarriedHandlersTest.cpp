@@ -52,7 +52,7 @@ TEST_F(ThinLensWindow, HiddenButtonDrawsASecondLens)
 {
     open();
     form().ui.N2001->trigger();
-    const int column = thinlens::ScreenX(form(), 25);
+    const int column = form().ScreenX(25);
     const QRect around(column - 10, 0, 21, bench().height());
     ASSERT_EQ(testing_support::countColor(bench().copy(around), platform::clSilver), 0);
     form().ui.Button1->click();

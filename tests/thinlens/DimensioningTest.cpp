@@ -95,12 +95,8 @@ std::optional<platform::Font> fontOf(const std::vector<CanvasOp>& ops, const QSt
     return std::nullopt;
 }
 
-// The 2-pixel separator line along the strip's top, which EraseAll leaves to the redraw.
-constexpr int kSeparatorRows = 2;
-
 class Dimensioning : public ThinLensWindow {
 protected:
-    const QImage& strip() { return form().ui.Image2->bitmap(); }
     int H1() { return form().ui.Image1->ClientHeight(); }
 
     // Erases, then records what the redraw draws on the bench and the strip.
@@ -133,25 +129,6 @@ protected:
         const int bottom = H1();
         std::erase_if(strokes, [bottom](const Stroke& s) { return s.from.x() != s.to.x() || s.to.y() != bottom; });
         return strokes;
-    }
-
-    // Erasing everything leaves the bench white, and the strip white below its separator.
-    void expectFullEraseLeavesWhite(const std::string& what)
-    {
-        form().EraseAll();
-        form().EraseAxis();
-        const std::optional<QPoint> left = testing_support::firstNonWhite(bench());
-        EXPECT_EQ(left, std::nullopt) << what << ": bench pixel left at " << (left ? left->x() : 0) << ","
-                                      << (left ? left->y() : 0);
-        const QImage below = strip().copy(0, kSeparatorRows, strip().width(), strip().height() - kSeparatorRows);
-        const std::optional<QPoint> stripLeft = testing_support::firstNonWhite(below);
-        EXPECT_EQ(stripLeft, std::nullopt) << what << ": strip pixel left at " << (stripLeft ? stripLeft->x() : 0)
-                                           << "," << (stripLeft ? stripLeft->y() + kSeparatorRows : 0);
-        const QImage separator = strip().copy(0, 0, strip().width(), kSeparatorRows);
-        EXPECT_EQ(testing_support::countColor(separator, clBlack) + testing_support::countColor(separator, clWhite),
-                  separator.width() * separator.height())
-            << what << ": only the separator's black in its rows";
-        form().RedrawAll();
     }
 
 private:
@@ -276,7 +253,7 @@ TEST_F(Dimensioning, RowsRoundHalvesToEvenOnAnOddStrip)
     ASSERT_EQ(form().ui.Image2->ClientHeight(), 149);
     recordRedraw();
     const thinlens::Tlinse& lens = *form().Linse;
-    const int g = thinlens::ScreenX(form(), form().model.GegWeite);
+    const int g = form().ScreenX(form().model.GegWeite);
     const auto at = [](int x, int y) { return std::to_string(x) + "," + std::to_string(y); };
     const std::vector<std::string> black = lines(stripStrokes(), solidIn(clBlack));
     const std::vector<std::string> blue = lines(stripStrokes(), solidIn(clBlue));
@@ -284,7 +261,7 @@ TEST_F(Dimensioning, RowsRoundHalvesToEvenOnAnOddStrip)
     EXPECT_TRUE(contains(black, at(lens.FPix, 43) + "-" + at(lens.LinsePix, 43)));
     EXPECT_TRUE(contains(black, at(g, 0) + "-" + at(g, 112)));
     EXPECT_TRUE(contains(blue, at(lens.FPix, 0) + "-" + at(lens.FPix, 64)));
-    const int gLetter = thinlens::ScreenX(form(), form().model.GegWeite / 2) - 4;
+    const int gLetter = form().ScreenX(form().model.GegWeite / 2) - 4;
     EXPECT_TRUE(contains(texts(stripOps()), "g " + at(gLetter, 76)));
 }
 
@@ -311,7 +288,7 @@ TEST_F(Dimensioning, NothingIsDrawnInThreeColourLightOrWithBothStylesOff)
         EXPECT_TRUE(stripStrokes().empty());
         EXPECT_TRUE(texts(stripOps()).empty());
         EXPECT_TRUE(benchGuides().empty());
-        const QImage below = strip().copy(0, kSeparatorRows, strip().width(), strip().height() - kSeparatorRows);
+        const QImage below = strip().copy(0, testing_support::kSeparatorRows, strip().width(), strip().height() - testing_support::kSeparatorRows);
         EXPECT_EQ(testing_support::firstNonWhite(below), std::nullopt);
     }
 }
@@ -325,7 +302,7 @@ TEST_F(Dimensioning, FarImageArrowRunsToTheStripEdge)
         SCOPED_TRACE(g);
         open();
         change([g](Model& m) { m.PfeilX = g; });
-        ASSERT_GT(thinlens::ScreenX(form(), form().model.BildWeite), 1 << 15);
+        ASSERT_GT(form().ScreenX(form().model.BildWeite), 1 << 15);
         const int last = strip().width() - 1;
         EXPECT_EQ(colorAt(strip(), last, 34), clBlack);
         EXPECT_EQ(colorAt(strip(), (400 + last) / 2, 34), clBlack);
@@ -405,9 +382,9 @@ TEST_F(Dimensioning, FlagMarksMoveWithItsDirectionAndSide)
             m.FahneY = c.height;
         });
         recordRedraw();
-        const int nearEnd = thinlens::ScreenX(form(), c.x);
-        const int base = thinlens::ScreenY(form(), -2);
-        const int tip = thinlens::ScreenY(form(), c.height - 2);
+        const int nearEnd = form().ScreenX(c.x);
+        const int base = form().ScreenY(-2);
+        const int tip = form().ScreenY(c.height - 2);
         const int column = nearEnd + c.arrowOffset;
         const std::string heightArrow = std::to_string(column) + "," + std::to_string(std::min(base, tip)) + "-"
             + std::to_string(column) + "," + std::to_string(std::max(base, tip));
@@ -417,7 +394,7 @@ TEST_F(Dimensioning, FlagMarksMoveWithItsDirectionAndSide)
         int extentRow = -1;
         for (const Stroke& s : strokesOf(benchOps()))
             if (s.from.y() == s.to.y() && s.pen.color == clBlack
-                && std::min(s.from.x(), s.to.x()) == thinlens::ScreenX(form(), std::min(c.x, c.x + c.dx)))
+                && std::min(s.from.x(), s.to.x()) == form().ScreenX(std::min(c.x, c.x + c.dx)))
                 extentRow = s.from.y();
         ASSERT_NE(extentRow, -1) << "the object's extent arrow";
         for (const CanvasOp& op : benchOps()) {

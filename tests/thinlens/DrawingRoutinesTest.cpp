@@ -40,8 +40,8 @@ TEST_F(ThinLensWindow, WorldLinesGoThroughTheMappingAndKeepFarPoints)
     std::vector<CanvasOp> ops;
     form().ui.Image1->canvas().setRecorder(&ops);
     const int h = form().ui.Image1->ClientHeight();
-    thinlens::WorldMoveTo(form(), -12, 4);
-    thinlens::WorldLineTo(form(), 1e9f, -10);
+    form().WorldMoveTo(-12, 4);
+    form().WorldLineTo(1e9f, -10);
     form().ui.Image1->canvas().setRecorder(nullptr);
     ASSERT_EQ(ops.size(), 2u);
     EXPECT_EQ(ops[0].kind, CanvasOp::Kind::MoveTo);
@@ -54,9 +54,9 @@ TEST_F(ThinLensWindow, WorldLinesGoThroughTheMappingAndKeepFarPoints)
 TEST_F(ThinLensWindow, ScreenXOfAFarPointSaturatesInsteadOfOverflowing)
 {
     open();
-    EXPECT_EQ(thinlens::ScreenX(form(), 0), 400);
-    EXPECT_EQ(thinlens::ScreenX(form(), 1e30f), 1 << 30);
-    EXPECT_EQ(thinlens::ScreenX(form(), -1e30f), -(1 << 30));
+    EXPECT_EQ(form().ScreenX(0), 400);
+    EXPECT_EQ(form().ScreenX(1e30f), 1 << 30);
+    EXPECT_EQ(form().ScreenX(-1e30f), -(1 << 30));
 }
 
 } // namespace

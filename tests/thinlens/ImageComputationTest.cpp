@@ -12,7 +12,7 @@ using thinlens::Model;
 using thinlens::TFahne;
 using thinlens::TLicht;
 using thinlens::TPfeil;
-using thinlens::WorldPoint;
+using common::TWeltPunkt;
 
 namespace {
 
@@ -76,7 +76,7 @@ TEST(ArrowOutlineTest, HeadAndShaftWidthsFollowTheHeightUpToTheirLimits)
         const auto p = thinlens::PfeilOutline(-12, c.h);
         const float x = -12;
         const float shoulder = c.h * 0.8f;
-        const WorldPoint expected[7] = {{x, c.h}, {x + c.head, shoulder}, {x + c.shaft, shoulder}, {x + c.shaft, 0},
+        const common::TWeltPunkt expected[7] = {{x, c.h}, {x + c.head, shoulder}, {x + c.shaft, shoulder}, {x + c.shaft, 0},
                                         {x - c.shaft, 0}, {x - c.shaft, shoulder}, {x - c.head, shoulder}};
         for (int i = 0; i < 7; ++i) {
             EXPECT_NEAR(p[i].x, expected[i].x, 1e-5) << "h=" << c.h << " corner " << i;
@@ -125,7 +125,7 @@ TEST(FlagImageTest, NearEndAtTheLensHasMagnificationOneInsteadOfDividingByZero)
     EXPECT_EQ(m.BildWeite, 0);
     EXPECT_EQ(m.Massstab, 1);
     EXPECT_EQ(m.BildGroesse, 1);
-    for (const WorldPoint p : TFahne::ImageCorners(m)) {
+    for (const common::TWeltPunkt p : TFahne::ImageCorners(m)) {
         EXPECT_TRUE(std::isfinite(p.x));
         EXPECT_TRUE(std::isfinite(p.y));
     }
@@ -203,7 +203,7 @@ TEST(TriangleImageTest, DefaultTriangleIsImagedCornerByCorner)
     EXPECT_NEAR(m.Massstab, -0.8333, 1e-3);
     EXPECT_NEAR(m.Massstab2, -0.5, 1e-6);
     const auto image = thinlens::TDreieck::ImageCorners(m);
-    const WorldPoint expected[3] = {{9.1667f, -0.8333f}, {7.5f, 1}, {9.1667f, 1.6667f}};
+    const common::TWeltPunkt expected[3] = {{9.1667f, -0.8333f}, {7.5f, 1}, {9.1667f, 1.6667f}};
     for (int i = 0; i < 3; ++i) {
         EXPECT_NEAR(image[i].x, expected[i].x, 1e-3) << i;
         EXPECT_NEAR(image[i].y, expected[i].y, 1e-3) << i;

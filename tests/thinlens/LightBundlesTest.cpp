@@ -40,7 +40,7 @@ struct DashedLine {
 // The bundles recorded on a bench, in pixels.
 class LightBundles : public ThinLensWindow {
 protected:
-    QPointF px(World p) { return {double(thinlens::ScreenX(form(), float(p.x))), double(thinlens::ScreenY(form(), float(p.y)))}; }
+    QPointF px(World p) { return {double(form().ScreenX(float(p.x))), double(form().ScreenY(float(p.y)))}; }
 
     // The cross-hatched polygons of one fill colour: the cone, then its spread.
     std::vector<CanvasOp> bundlePolygons(Color color) const

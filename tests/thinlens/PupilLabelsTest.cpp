@@ -161,7 +161,7 @@ TEST_F(PupilLabels, EachCaseNamesItsStopAndPupils)
         for (std::size_t i = 0; i < labels.size(); ++i) {
             const Box& want = c.boxes[i];
             EXPECT_EQ(labels[i].box.points.at(0).x(), want.X1 + 5) << c.what << ", box " << i;
-            EXPECT_EQ(labels[i].box.points.at(0).y(), thinlens::ScreenY(form(), i == 0 ? 8.0f : 9.5f)) << c.what;
+            EXPECT_EQ(labels[i].box.points.at(0).y(), form().ScreenY(i == 0 ? 8.0f : 9.5f)) << c.what;
             EXPECT_EQ(labels[i].pointer.points.at(2).x(), want.X2) << c.what << ", box " << i;
             EXPECT_EQ(textsOf(labels[i]), want.texts) << c.what << ", box " << i;
         }

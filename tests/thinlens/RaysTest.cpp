@@ -20,7 +20,7 @@ namespace {
 using platform::CanvasOp;
 using platform::Color;
 using platform::PenStyle;
-using thinlens::WorldPoint;
+using common::TWeltPunkt;
 
 constexpr PenStyle kSolid = PenStyle::Solid;
 constexpr PenStyle kDash = PenStyle::Dash;
@@ -100,7 +100,7 @@ void expectLines(std::vector<Segment> drawn, const std::vector<Segment>& expecte
 struct Path {
     Color color;
     PenStyle style;
-    std::vector<WorldPoint> points;
+    std::vector<common::TWeltPunkt> points;
 };
 
 struct RayCase {
@@ -175,12 +175,7 @@ std::vector<RayCase> rayCases()
 
 class Rays : public ThinLensWindow {
 protected:
-    QPointF pixelOf(WorldPoint p)
-    {
-        const thinlens::Model& m = form().model;
-        const thinlens::XView view{form().Width(), m.XStauchung, m.ScrollOffset};
-        return {thinlens::ScreenXExact(view, p.x), thinlens::ScreenYExact(form().ui.Image1->ClientHeight(), p.y)};
-    }
+    QPointF pixelOf(common::TWeltPunkt p) { return {form().ScreenXExact(p.x), form().ScreenYExact(p.y)}; }
 
     // Solid lines are as wide as the chosen ray width, dashed ones 1 pixel.
     std::vector<Segment> expectedLines(const std::vector<Path>& paths)

@@ -3,52 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ostream>
-
-using thinlens::XView;
 
 namespace {
-
-struct MappingCase {
-    XView view;
-    double x;
-    double pixel;
-};
-
-void PrintTo(const MappingCase& c, std::ostream* os)
-{
-    *os << "W" << c.view.width << "_step" << c.view.XStauchung << "_scroll" << c.view.ScrollOffset << "_x" << c.x;
-}
-
-class ScreenXTest : public ::testing::TestWithParam<MappingCase> {};
-
-TEST_P(ScreenXTest, MapsWorldToPixelColumn)
-{
-    const MappingCase c = GetParam();
-    EXPECT_EQ(thinlens::ScreenXExact(c.view, c.x), c.pixel);
-}
-
-INSTANTIATE_TEST_SUITE_P(Views, ScreenXTest,
-    ::testing::Values(MappingCase{{800, 4, 0}, 0, 400}, MappingCase{{800, 4, 0}, 5, 500},
-                      MappingCase{{800, 4, 0}, -12, 160},
-                      MappingCase{{801, 4, 0}, 0, 400},       // 400.5: half to even
-                      MappingCase{{800, 4, -100}, 50, 400},   // centre of the view at x = 50
-                      MappingCase{{800, 4, 200}, -100, 400},  // scroll bar at -200
-                      MappingCase{{800, 1, 0}, 10, 1200},     // "25%": 10 units span the window
-                      MappingCase{{800, 8, 0}, -40, 0}));     // "200%": 80 units
-
-TEST(ScreenYTest, MapsHeightsToRowsOfTheBench)
-{
-    EXPECT_EQ(thinlens::ScreenYExact(373, 0), 186); // 186.5: half to even
-    EXPECT_EQ(thinlens::ScreenYExact(400, 10), 0);
-    EXPECT_EQ(thinlens::ScreenYExact(400, -10), 400);
-    EXPECT_EQ(thinlens::ScreenYExact(400, 7), 60);
-}
-
-TEST(ScreenXTest, FarPointsKeepTheirValue)
-{
-    EXPECT_EQ(thinlens::ScreenXExact({800, 4, 0}, 1e12), 2e13 + 400);
-}
 
 TEST(MinMaxTest, ReturnTheSecondArgumentOnEquality)
 {

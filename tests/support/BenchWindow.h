@@ -1,0 +1,96 @@
+#pragma once
+
+#include "support/PixelProbe.h"
+#include "support/TestScreens.h"
+
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace testing_support {
+
+// The rows of the strip's separator line, which EraseAll leaves to the redraw.
+constexpr int kSeparatorRows = 2;
+
+// A pixel as " at x,y" for a failure message; empty for none.
+std::string placeOf(const std::optional<QPoint>& pixel);
+
+// A program's main window made on one of the offscreen screens, shown and painted: the one
+// fixture of every program's tests. `Form` is the program's TForm1.
+template <class Form>
+class BenchWindow : public ::testing::Test {
+protected:
+    using Model = std::remove_reference_t<decltype(std::declval<Form&>().model)>;
+
+    void open(const char* screen = "design")
+    {
+        form_.reset();
+        form_ = std::make_unique<Form>(screenNamed(screen));
+        form_->show();
+        settle();
+    }
+    Form& form() { return *form_; }
+    const QImage& bench() { return form_->Image1()->bitmap(); }
+    const QImage& strip() { return form_->Image2()->bitmap(); }
+
+    // A change the way every handler makes it: erase with the old values, change, redraw.
+    void change(const std::function<void(Model&)>& edit)
+    {
+        form_->EraseAll();
+        edit(form_->model);
+        form_->RedrawAll();
+    }
+
+    // Records what the next actions draw on the bench, from here on.
+    void recordBench()
+    {
+        ops_.clear();
+        form_->Image1()->canvas().setRecorder(&ops_);
+    }
+    const std::vector<platform::CanvasOp>& recorded() const { return ops_; }
+
+    // Erasing everything leaves the bench white and the strip white but for its black separator;
+    // then the drawing is restored.
+    void expectFullEraseLeavesWhite(const std::string& what)
+    {
+        form_->EraseAll();
+        form_->EraseAxis();
+        EXPECT_EQ(firstNonWhite(bench()), std::nullopt) << what << ": a bench pixel left"
+                                                         << placeOf(firstNonWhite(bench()));
+        const QImage below = strip().copy(0, kSeparatorRows, strip().width(), strip().height() - kSeparatorRows);
+        std::optional<QPoint> left = firstNonWhite(below);
+        if (left)
+            left->ry() += kSeparatorRows;
+        EXPECT_EQ(left, std::nullopt) << what << ": a strip pixel left" << placeOf(left);
+        const QImage separator = strip().copy(0, 0, strip().width(), kSeparatorRows);
+        EXPECT_EQ(countColor(separator, platform::clBlack) + countColor(separator, platform::clWhite),
+                  separator.width() * separator.height())
+            << what << ": only the separator's black in its rows";
+        form_->RedrawAll();
+    }
+
+    // Another window shows the same bench and strip as this one.
+    void expectSamePictures(Form& other, const std::string& what)
+    {
+        const std::optional<QPoint> bench = firstDifference(other.Image1()->bitmap(), this->bench());
+        EXPECT_EQ(bench, std::nullopt) << what << ": the bench differs" << placeOf(bench);
+        const std::optional<QPoint> strip = firstDifference(other.Image2()->bitmap(), this->strip());
+        EXPECT_EQ(strip, std::nullopt) << what << ": the strip differs" << placeOf(strip);
+    }
+
+private:
+    std::unique_ptr<Form> form_;
+    std::vector<platform::CanvasOp> ops_;
+};
+
+} // namespace testing_support
