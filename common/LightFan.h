@@ -1,0 +1,52 @@
+#pragma once
+
+#include "common/Strahl.h"
+
+namespace common {
+
+// The light bundle's state from one drawing to the next: the source as last drawn, the limits
+// of the fan and the start ray that every ray of the bundle begins as. Erasing reuses it, so
+// that the white rays are those of the last drawing.
+struct BundleState {
+    double rPunktX = 0;
+    double rPunktY = 0;
+    float Steigung = 0; // slope of the parallel beam
+    double Winkel1 = 0; // point source: angle of the first (upper) and the last (lower) ray
+    double Winkel2 = 0;
+    double yStart1 = 0; // parallel beam through the aperture: start height of the first and
+    double yStart2 = 0; // the last ray, at the start x
+    TStrahl StrahlE;
+    TStrahl StrahlEStart;
+    bool NoRays = false; // aperture and rim leave no opening
+};
+
+// What the fan through the aperture reads: the source as stored, the plate, the element's
+// upper and lower rim points and the left start of the view.
+struct ApertureFan {
+    bool Punktquelle = false;
+    float PunktX = 0;
+    float PunktY = 0;
+    float BlendeX = 0;
+    float BlendeBreite = 0;
+    TWeltPunkt upperRim;
+    TWeltPunkt lowerRim;
+    double xLeft = 0;
+};
+
+// Where rays start or end at the left: 5 units left of the thick lens's visible left edge (the
+// mirror's edge), and at least as far left as -12.
+double LeftStart(int XStauchung, int ScrollOffset);
+
+// The angle of the line from a point to one dy higher and dx further right: arctan(dy / dx),
+// and ±π/2 towards a point straight above or below (0 for the point itself).
+double AimAngle(double dy, double dx);
+
+// The source position taken over for a drawing of the bundle.
+void InitBundle(BundleState& bundle, float PunktX, float PunktY);
+
+// The fan limits through the aperture opening combined with the rim: the angles of a point
+// source, or the start heights of a parallel beam at xLeft. Sets NoRays where nothing passes
+// and never clears it. The point-source branch expects the source left of the plate.
+void ComputeFanBlende(BundleState& bundle, const ApertureFan& fan);
+
+} // namespace common
