@@ -1,22 +1,13 @@
 #include "common/LightFan.h"
 
+#include "common/Mapping.h"
+
 #include <cmath>
 #include <numbers>
 
 namespace common {
 
 namespace {
-
-// The larger or smaller of two, the second on a tie.
-double maxReal(double a, double b)
-{
-    return a > b ? a : b;
-}
-
-double minReal(double a, double b)
-{
-    return a < b ? a : b;
-}
 
 // The opening's edges are taken 0,2 inward for a point source and the rays 0,25 inward for
 // a parallel beam; the rim rays turn 0,02 rad inward.
@@ -31,10 +22,10 @@ void pointSourceFan(BundleState& b, const ApertureFan& fan)
     const double plateDx = double(fan.BlendeX) - fan.PunktX;
     const double a1 = AimAngle(fan.BlendeBreite / 2.0 - kEdgeMargin - fan.PunktY, plateDx);
     const double b1 = AimAngle(fan.upperRim.y - b.rPunktY, fan.upperRim.x - b.rPunktX) - kRimTurn;
-    b.Winkel1 = minReal(a1, b1);
+    b.Winkel1 = MinReal(a1, b1);
     const double a2 = AimAngle(-fan.BlendeBreite / 2.0 + kEdgeMargin - fan.PunktY, plateDx);
     const double b2 = AimAngle(fan.lowerRim.y - b.rPunktY, fan.lowerRim.x - b.rPunktX) + kRimTurn;
-    b.Winkel2 = maxReal(a2, b2);
+    b.Winkel2 = MaxReal(a2, b2);
     if (b.Winkel1 < b.Winkel2 || fan.BlendeBreite < 0.05f)
         b.NoRays = true;
 }
@@ -50,10 +41,10 @@ void parallelFan(BundleState& b, const ApertureFan& fan)
     const double rimRun = (fan.upperRim.x - fan.xLeft) * b.Steigung;
     const double c1 = fan.BlendeBreite / 2.0 - plateRun;
     const double d1 = fan.upperRim.y - rimRun;
-    b.yStart1 = minReal(c1, d1) - kStartMargin;
+    b.yStart1 = MinReal(c1, d1) - kStartMargin;
     const double c2 = -fan.BlendeBreite / 2.0 - plateRun;
     const double d2 = -fan.upperRim.y - rimRun;
-    b.yStart2 = maxReal(c2, d2) + kStartMargin;
+    b.yStart2 = MaxReal(c2, d2) + kStartMargin;
     if (!(b.yStart1 > b.yStart2))
         b.NoRays = true;
 }
@@ -62,7 +53,7 @@ void parallelFan(BundleState& b, const ApertureFan& fan)
 
 double LeftStart(int XStauchung, int ScrollOffset)
 {
-    return minReal(-5.0 * XStauchung - ScrollOffset / 2.0, -12);
+    return MinReal(-5.0 * XStauchung - ScrollOffset / 2.0, -12);
 }
 
 double AimAngle(double dy, double dx)
