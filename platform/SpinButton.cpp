@@ -1,6 +1,7 @@
 #include "platform/SpinButton.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -17,27 +18,18 @@ SpinButton::SpinButton(QWidget* parent)
     : QWidget(parent)
     , up_(makeHalf(Qt::UpArrow))
     , down_(makeHalf(Qt::DownArrow))
+    , repeatTimer_(new QTimer(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(up_);
     layout->addWidget(down_);
-    // An auto-repeating button signals "pressed" on the press and again at every repeat.
-    connect(up_, &QAbstractButton::pressed, this, [this] { repeatUnlessBlocked(up_, &SpinButton::upClick); });
-    connect(down_, &QAbstractButton::pressed, this, [this] { repeatUnlessBlocked(down_, &SpinButton::downClick); });
-}
-
-// A click may open a modal box, whose event loop goes on running the repeat timer while the
-// release goes to the box: the half is let go instead, so one press gives one box.
-void SpinButton::repeatUnlessBlocked(QToolButton* half, void (SpinButton::*click)())
-{
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal != window()) {
-        half->setDown(false);
-        return;
+    for (QToolButton* half : {up_, down_}) {
+        connect(half, &QAbstractButton::pressed, this, &SpinButton::startRepeat);
+        connect(half, &QAbstractButton::released, repeatTimer_, &QTimer::stop);
     }
-    emit(this->*click)();
+    connect(repeatTimer_, &QTimer::timeout, this, &SpinButton::repeat);
 }
 
 QAbstractButton* SpinButton::upButton() const
@@ -57,10 +49,46 @@ QToolButton* SpinButton::makeHalf(Qt::ArrowType arrow)
     half->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     half->setMinimumSize(1, 1);
     half->setFocusPolicy(Qt::NoFocus);
-    half->setAutoRepeat(true);
-    half->setAutoRepeatDelay(firstRepeatMs);
-    half->setAutoRepeatInterval(repeatMs);
     return half;
+}
+
+// The timer starts before the first click, so that it runs on in the event loop of a box the
+// click opens and finds the stepper blocked.
+void SpinButton::startRepeat()
+{
+    repeatTimer_->start(firstRepeatMs);
+    clickHeldUnlessBlocked();
+}
+
+void SpinButton::repeat()
+{
+    repeatTimer_->start(repeatMs);
+    clickHeldUnlessBlocked();
+}
+
+// While a modal box is open the release goes to the box: the half is let go instead, so that
+// one press gives one box.
+void SpinButton::clickHeldUnlessBlocked()
+{
+    QToolButton* half = heldHalf();
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (half && modal && modal != window())
+        half->setDown(false);
+    if (!half || !half->isDown()) {
+        repeatTimer_->stop();
+        return;
+    }
+    if (half == up_)
+        emit upClick();
+    else
+        emit downClick();
+}
+
+QToolButton* SpinButton::heldHalf() const
+{
+    if (up_->isDown())
+        return up_;
+    return down_->isDown() ? down_ : nullptr;
 }
 
 } // namespace platform

@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -23,9 +22,15 @@ protected:
         testing_support::settle();
     }
 
+    void SetUp() override { ASSERT_NE(repeatTimer, nullptr); }
+
+    // Fires the stepper's repeat timer by hand, so that no test waits on the clock.
+    void fire() { ASSERT_TRUE(QMetaObject::invokeMethod(repeatTimer, "timeout")); }
+
     platform::SpinButton spin;
     QSignalSpy ups{&spin, &platform::SpinButton::upClick};
     QSignalSpy downs{&spin, &platform::SpinButton::downClick};
+    QTimer* repeatTimer = spin.findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
 };
 
 } // namespace
@@ -61,40 +66,59 @@ TEST_F(SpinButtonTest, ClickOnTheWidgetHitsTheHalfUnderThePointer)
 
 TEST_F(SpinButtonTest, HeldHalfRepeatsAfterTheDelayUntilReleased)
 {
-    QElapsedTimer clock;
     QTest::mousePress(spin.downButton(), Qt::LeftButton);
-    clock.start();
-    QTest::qWait(200);
-    const int beforeDelay = int(downs.count());
-    QTest::qWait(450); // 650 ms held: the first repeat at 400, then at 500 and 600
-    const qint64 held = clock.elapsed();
-    QTest::mouseRelease(spin.downButton(), Qt::LeftButton);
-    const int released = int(downs.count());
-    QTest::qWait(250);
+    EXPECT_EQ(downs.count(), 1);
+    ASSERT_TRUE(repeatTimer->isActive());
+    EXPECT_EQ(repeatTimer->interval(), 400);
 
-    EXPECT_EQ(beforeDelay, 1);
-    const int expected = 1 + 1 + int((held - 400) / 100);
-    EXPECT_GE(released, 3);
-    EXPECT_LE(released, expected);
-    EXPECT_EQ(downs.count(), released); // nothing more once released
+    fire();
+    EXPECT_EQ(downs.count(), 2);
+    EXPECT_TRUE(repeatTimer->isActive());
+    EXPECT_EQ(repeatTimer->interval(), 100);
+    fire();
+    fire();
+    EXPECT_EQ(downs.count(), 4);
+    EXPECT_EQ(repeatTimer->interval(), 100);
+
+    QTest::mouseRelease(spin.downButton(), Qt::LeftButton);
+    EXPECT_FALSE(repeatTimer->isActive());
+    fire(); // a timeout already on its way when the half was let go
+    EXPECT_EQ(downs.count(), 4);
     EXPECT_EQ(ups.count(), 0);
+}
+
+TEST_F(SpinButtonTest, PressAgainStartsWithTheFullDelay)
+{
+    QTest::mousePress(spin.upButton(), Qt::LeftButton);
+    fire();
+    QTest::mouseRelease(spin.upButton(), Qt::LeftButton);
+    QTest::mousePress(spin.upButton(), Qt::LeftButton);
+    EXPECT_EQ(ups.count(), 3);
+    EXPECT_EQ(repeatTimer->interval(), 400);
+    QTest::mouseRelease(spin.upButton(), Qt::LeftButton);
 }
 
 TEST_F(SpinButtonTest, HeldHalfWhoseClickOpensAModalBoxStopsRepeating)
 {
     bool boxOpen = false;
-    QObject::connect(&spin, &platform::SpinButton::upClick, [&boxOpen] {
+    QObject::connect(&spin, &platform::SpinButton::upClick, [this, &boxOpen] {
         if (boxOpen)
             return;
         boxOpen = true;
         QDialog box;
-        QTimer::singleShot(700, &box, &QDialog::accept);
+        // The repeat comes due while the box is open.
+        QTimer::singleShot(0, &box, [this, &box] {
+            fire();
+            box.accept();
+        });
         box.exec();
         boxOpen = false;
     });
     QTest::mousePress(spin.upButton(), Qt::LeftButton);
-    QTest::qWait(300);
-    QTest::mouseRelease(spin.upButton(), Qt::LeftButton);
     EXPECT_EQ(ups.count(), 1);
     EXPECT_FALSE(spin.upButton()->isDown());
+    EXPECT_FALSE(repeatTimer->isActive());
+    fire();
+    QTest::mouseRelease(spin.upButton(), Qt::LeftButton);
+    EXPECT_EQ(ups.count(), 1);
 }
