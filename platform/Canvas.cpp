@@ -16,7 +16,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cstdint>
 
 namespace platform {
 
@@ -37,6 +36,15 @@ bool sameFace(const Font& a, const Font& b)
 QString shownText(const Font& font, const QString& text)
 {
     return isSymbolFont(font.name) ? symbolToUnicode(text) : text;
+}
+
+// Whether a text cell at top-left can reach a pixel of the image: glyphs may reach a little
+// beyond their cell, never farther than this slack.
+bool cellReaches(const QPointF& topLeft, const QSize& cell, const QSize& image)
+{
+    const double slack = cell.height() + 8;
+    return topLeft.x() - slack < image.width() && topLeft.y() - slack < image.height()
+        && topLeft.x() + cell.width() + slack > 0 && topLeft.y() + cell.height() + slack > 0;
 }
 
 PixelBox pixelBox(double x1, double y1, double x2, double y2)
@@ -163,26 +171,27 @@ void Canvas::FloodFill(int x, int y, Color color, FillStyle style)
     damaged(region.bounds());
 }
 
-void Canvas::TextOut(int x, int y, const QString& text)
+void Canvas::TextOut(double x, double y, const QString& text)
 {
-    record(CanvasOp::Kind::TextOut, {{double(x), double(y)}}, text);
+    record(CanvasOp::Kind::TextOut, {{x, y}}, text);
+    if (!allDrawable({x, y}))
+        return;
+    const QPointF rounded(roundHalfEven(x), roundHalfEven(y));
+    const QSize cell = TextExtent(text);
+    if (!cellReaches(rounded, cell, image_.size()))
+        return;
+    const QPoint anchor = rounded.toPoint();
     const QString shown = shownText(font, text);
     const QFontMetrics& metrics = face().metrics;
-    const QSize cell = TextExtent(text);
-    // Glyphs may reach a little beyond their cell; a cell farther off than that is skipped.
-    const std::int64_t slack = std::int64_t(cell.height()) + 8;
-    if (x - slack >= width() || y - slack >= height() || x + std::int64_t(cell.width()) + slack <= 0
-        || y + std::int64_t(cell.height()) + slack <= 0)
-        return;
-    const QRect box(QPoint(x, y), cell);
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     if (brush.style == BrushStyle::Solid)
-        painter.fillRect(box, QColor::fromRgb(brush.color));
+        painter.fillRect(QRect(anchor, cell), QColor::fromRgb(brush.color));
     painter.setFont(face().qfont);
     painter.setPen(QColor::fromRgb(font.color));
-    painter.drawText(x, y + metrics.ascent(), shown);
-    damaged(box | metrics.boundingRect(shown).translated(x, y + metrics.ascent()));
+    const QPoint baseline = anchor + QPoint(0, metrics.ascent());
+    painter.drawText(baseline, shown);
+    damaged(QRect(anchor, cell) | metrics.boundingRect(shown).translated(baseline));
 }
 
 QSize Canvas::TextExtent(const QString& text) const

@@ -119,8 +119,10 @@ public:
     void Polyline(std::span<const QPointF> points);
     // Paints the brush (its hatch lines only, if hatched) over the 4-connected region.
     void FloodFill(int x, int y, Color color, FillStyle style);
-    // Top-left anchored; on an opaque ground of the brush colour while the brush is solid.
-    void TextOut(int x, int y, const QString& text);
+    // Top-left anchored at (x, y) rounded to the pixel; on an opaque ground of the brush colour
+    // while the brush is solid. Nothing for an anchor that is not drawable or so far off the
+    // image that the text cannot reach it.
+    void TextOut(double x, double y, const QString& text);
     QSize TextExtent(const QString& text) const;
 
     Color Pixel(int x, int y) const; // clWhite outside the image
