@@ -17,7 +17,7 @@ void paintHead(platform::Canvas& canvas, double x, double y, int back)
 
 } // namespace
 
-void PaintDimensionArrow(platform::Canvas& canvas, int x1, int y, int x2)
+void PaintDimensionArrow(platform::Canvas& canvas, double x1, double y, double x2)
 {
     paintHead(canvas, x1, y, +1);
     canvas.MoveTo(x1, y);

@@ -2,6 +2,7 @@
 
 #include "thinlens/Main2.h"
 
+#include "common/CanvasFonts.h"
 #include "platform/Image.h"
 #include "platform/Pixels.h"
 
@@ -27,7 +28,7 @@ void setLabelStyle(platform::Canvas& canvas, Color pen, Color brush, Color text)
 {
     canvas.pen = {pen, 1, PenStyle::Solid, PenMode::Copy};
     canvas.brush = {brush, BrushStyle::Solid};
-    setArialFont(canvas, 10, false, true, text);
+    common::setArialFont(canvas, 10, false, true, text);
 }
 
 void clearFontStyle(platform::Canvas& canvas)

@@ -2,6 +2,8 @@
 
 #include "thinlens/Main2.h"
 
+#include "common/CanvasFonts.h"
+
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Messages.h"
@@ -158,17 +160,7 @@ float MinAbsF(float a, float b) { return std::fabs(a) < std::fabs(b) ? a : b; }
 // the drawn ones whatever font the drawing before left on the canvas.
 void setAxisFont(platform::Canvas& canvas, platform::Color color)
 {
-    setArialFont(canvas, 8, true, false, color);
-}
-
-void setArialFont(platform::Canvas& canvas, int points, bool bold, bool italic, platform::Color color)
-{
-    canvas.font.name = QStringLiteral("arial");
-    canvas.font.bold = bold;
-    canvas.font.italic = italic;
-    canvas.font.underline = false;
-    canvas.font.setSize(points);
-    canvas.font.color = color;
+    common::setLetterFont(canvas, color);
 }
 
 void PaintAxis(TForm1& form)

@@ -30,8 +30,6 @@ void EraseAxis(TForm1& form);
 void PaintAxis(TForm1& form);
 // The axis font (Arial bold, 8 points) in the given colour; the focal-point labels use it too.
 void setAxisFont(platform::Canvas& canvas, platform::Color color);
-// An Arial font on the bench, every attribute set.
-void setArialFont(platform::Canvas& canvas, int points, bool bold, bool italic, platform::Color color);
 
 // A computed value into its label, or the infinity sign while the image is at infinity.
 void ShowValue(TForm1& form, QLabel* label, float x, std::uint8_t digits);

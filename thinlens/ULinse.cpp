@@ -4,6 +4,7 @@
 #include "thinlens/UHilfen.h"
 
 #include "common/DimensionArrow.h"
+#include "common/SilverErase.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/Pixels.h"
@@ -143,13 +144,9 @@ void Tlinse::fillAndCentreLine(int xL)
 
 void Tlinse::eraseCutOffGlass()
 {
-    platform::Canvas& canvas = bench();
     const QRect box(QPoint(form_.ScreenX(-1.5f) - 2, form_.ScreenY(LinsenRand)),
                     QPoint(form_.ScreenX(1.5f) + 2, form_.ScreenY(-LinsenRand)));
-    // Each fill turns its seed white and makes no pixel silver, so the search goes on from there.
-    for (auto glass = canvas.FindPixel(box, platform::clSilver); glass;
-         glass = canvas.FindPixel(box, platform::clSilver, *glass))
-        canvas.FloodFill(glass->x(), glass->y(), platform::clWhite, platform::FillStyle::Border);
+    common::EraseSilverLeftIn(bench(), box);
 }
 
 void Tlinse::PaintConverging()

@@ -76,9 +76,7 @@ private:
     int sy(double y) const;
     // Fills both halves of the outline up to the pen colour, then draws the centre line.
     void fillAndCentreLine(int xL);
-    // The white backgrounds of labels over the lens (the focal points', the axis's) may cut its
-    // silver into parts that the fills beside the axis do not reach: every part left within the
-    // lens's box is filled white as well.
+    // The silver that the white grounds of the letters over the lens cut off from the fills.
     void eraseCutOffGlass();
     // The dimensioning of the object in force, if a style is on.
     void drawBemassungOfObject();
