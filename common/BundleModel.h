@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common/FrameModel.h"
+#include "common/LightFan.h"
+
+#include <cstdint>
+
+namespace common {
+
+// The variables that the thick lens and the mirror share: the light source and its bundle, the
+// aperture plate, the ray options and the entry flags. Each program's model derives from it.
+struct BundleModel : FrameModel {
+    bool MainPainted = false; // the window has been painted once
+    bool BlendeOn = false;    // the aperture plate stands on the bench and limits the bundle
+    bool Punktquelle = false; // point source, or parallel beam
+    float PunktX = 0;         // the source, always left of the element
+    float PunktY = 0;         // its height; for the parallel beam it sets the inclination
+    float BlendeX = 0;        // the aperture plate's place
+    std::int16_t Strahldicke = 0;      // ray pen width, 0 hides the rays
+    std::int16_t Strahldichte = 0;     // number of rays of the bundle
+    std::int16_t StrahldichteWahl = 0; // the ray count being chosen in the options dialog
+
+    // What an entry routine did with the key being typed; each lives for one key press.
+    char EditKey = 0;
+    bool EditAtMin = false;
+    bool EditAtLimit1 = false;
+    bool EditAtLimit2 = false;
+
+    // The bundle as last drawn.
+    BundleState Pfeil;
+
+    // The plate as last drawn, in pixels of the bench: kept as doubles, as a far plate lies
+    // beyond any integer column.
+    double BlendeXPix = 0;
+    double BlendeYTopPix = 0;
+    double BlendeYBotPix = 0;
+};
+
+} // namespace common

@@ -1,0 +1,59 @@
+#include "common/BundleOptions.h"
+
+#include "common/BundleModel.h"
+#include "platform/SpinButton.h"
+
+#include <QLabel>
+
+#include <algorithm>
+
+namespace common {
+
+BundleOptions::BundleOptions(BundleModel& model, QWidget* owner)
+    : QDialog(owner), model_(model)
+{
+}
+
+void BundleOptions::bindShared(QLabel* LabelStrDichte, platform::SpinButton* SpinStrDichte, QLabel* LabelStrDicke,
+                               platform::SpinButton* SpinStrDicke)
+{
+    labelStrDichte_ = LabelStrDichte;
+    labelStrDicke_ = LabelStrDicke;
+    connect(SpinStrDichte, &platform::SpinButton::downClick, this, [this] { SpinStrDichteDownClick(); });
+    connect(SpinStrDicke, &platform::SpinButton::downClick, this, [this] { SpinStrDickeDownClick(); });
+    connect(SpinStrDicke, &platform::SpinButton::upClick, this, [this] { SpinStrDickeUpClick(); });
+}
+
+void BundleOptions::SpinStrDichteDownClick()
+{
+    if (model_.StrahldichteWahl <= 2)
+        return;
+    --model_.StrahldichteWahl;
+    showChoices();
+}
+
+void BundleOptions::stepDichteUp(int most)
+{
+    model_.StrahldichteWahl = std::int16_t(std::min(model_.StrahldichteWahl + 1, most));
+    showChoices();
+}
+
+void BundleOptions::SpinStrDickeDownClick()
+{
+    model_.StrahldickeWahl = std::int16_t(std::max(model_.StrahldickeWahl - 1, 0));
+    showChoices();
+}
+
+void BundleOptions::SpinStrDickeUpClick()
+{
+    model_.StrahldickeWahl = std::int16_t(std::min(model_.StrahldickeWahl + 1, 4));
+    showChoices();
+}
+
+void BundleOptions::showChoices()
+{
+    labelStrDichte_->setText(QString::number(model_.StrahldichteWahl));
+    labelStrDicke_->setText(QString::number(model_.StrahldickeWahl));
+}
+
+} // namespace common

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+
+namespace platform {
+class SpinButton;
+}
+
+namespace common {
+
+struct BundleModel;
+
+// The options dialog "Optionen" of the thick lens and the mirror: the ray count and the ray
+// width being chosen, each shown as a whole number in its label. The steppers shared by both
+// programs live here; each program's dialog adds its own ray-count up stepper and OK. What was
+// stepped is kept when the dialog is cancelled, and the next opening goes on from it.
+class BundleOptions : public QDialog {
+    Q_OBJECT
+public:
+    // The ray count down to 2; at 2 nothing happens.
+    void SpinStrDichteDownClick();
+    // The width between 0 and 4.
+    void SpinStrDickeDownClick();
+    void SpinStrDickeUpClick();
+    // Both labels written from the model's chosen values.
+    void showChoices();
+
+protected:
+    BundleOptions(BundleModel& model, QWidget* owner);
+    // The count's and the width's labels and steppers; the count's up stepper is the program's.
+    void bindShared(QLabel* LabelStrDichte, platform::SpinButton* SpinStrDichte, QLabel* LabelStrDicke,
+                    platform::SpinButton* SpinStrDicke);
+    // The count stepped up by one, at most `most`.
+    void stepDichteUp(int most);
+
+    BundleModel& model_;
+
+private:
+    QLabel* labelStrDichte_ = nullptr;
+    QLabel* labelStrDicke_ = nullptr;
+};
+
+} // namespace common

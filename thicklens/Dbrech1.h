@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui_Dbrech1.h"
+
+#include <QDialog>
+
+class QScreen;
+
+namespace thicklens {
+
+class TForm1;
+
+// The dialog "Brechung": which rays the bundle shows, the exact ones ("exakt  (rot)") and the
+// construction at the principal planes ("an Hauptebenen  (grün)"). Its two check boxes are
+// the only record of the choice; the drawing reads them.
+class TDBrechung : public QDialog {
+    Q_OBJECT
+public:
+    // Made hidden over the main window, centred on the screen.
+    TDBrechung(TForm1& form, QScreen* screen);
+
+    Ui::TDBrechung ui;
+
+private:
+    TForm1& form_;
+};
+
+} // namespace thicklens

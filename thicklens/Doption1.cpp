@@ -1,0 +1,35 @@
+#include "thicklens/Doption1.h"
+
+#include "thicklens/Main1.h"
+
+#include "platform/DialogForm.h"
+
+namespace thicklens {
+
+TDOptionen::TDOptionen(TForm1& form, QScreen* screen)
+    : common::BundleOptions(form.model, &form), form_(form)
+{
+    ui.setupUi(this);
+    bindShared(ui.LabelStrDichte, ui.SpinStrDichte, ui.LabelStrDicke, ui.SpinStrDicke);
+    connect(ui.SpinStrDichte, &platform::SpinButton::upClick, this, [this] { SpinStrDichteUpClick(); });
+    platform::makeBitButton(ui.OKBtn, platform::BitButtonKind::Ok, [this] { OKBtnClick(); });
+    platform::makeBitButton(ui.CancelBtn, platform::BitButtonKind::Cancel);
+    platform::makeDialogForm(this, screen);
+    ui.OKBtn->setFocus();
+}
+
+void TDOptionen::SpinStrDichteUpClick()
+{
+    stepDichteUp(25);
+}
+
+void TDOptionen::OKBtnClick()
+{
+    Model& m = form_.model;
+    form_.EraseAll();
+    m.Strahldicke = m.StrahldickeWahl;
+    m.Strahldichte = m.StrahldichteWahl;
+    form_.RedrawAll();
+}
+
+} // namespace thicklens

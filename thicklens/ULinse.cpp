@@ -1,0 +1,359 @@
+#include "thicklens/ULinse.h"
+
+#include "thicklens/Main1.h"
+
+#include "common/CanvasFonts.h"
+#include "common/DimensionArrow.h"
+#include "common/SilverErase.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/MenuItem.h"
+#include "platform/Numbers.h"
+#include "platform/Pixels.h"
+
+#include <QLabel>
+
+#include <algorithm>
+#include <cmath>
+
+namespace thicklens {
+
+namespace {
+
+// Focal points farther than this from the left vertex are not shown.
+constexpr double kFernBrennpunkt = 500;
+
+void setColours(platform::Canvas& canvas, platform::Color pen, platform::Color brush)
+{
+    canvas.pen = {pen, 2, platform::PenStyle::Solid, platform::PenMode::Copy};
+    canvas.brush = {brush, platform::BrushStyle::Solid};
+    common::setLetterFont(canvas, pen);
+}
+
+void line(platform::Canvas& canvas, double x1, double y1, double x2, double y2)
+{
+    canvas.MoveTo(x1, y1);
+    canvas.LineTo(x2, y2);
+}
+
+// Integer division of two whole-numbered pixel distances, truncated toward zero.
+double halfOf(double pixels)
+{
+    return std::trunc(pixels / 2);
+}
+
+} // namespace
+
+Tlinse::Tlinse(TForm1& form)
+    : form_(form)
+{
+}
+
+platform::Canvas& Tlinse::bench()
+{
+    return form_.Image1()->canvas();
+}
+
+platform::Canvas& Tlinse::strip()
+{
+    return form_.Image2()->canvas();
+}
+
+int Tlinse::axisRow() const
+{
+    return form_.Image1()->ClientHeight() / 2;
+}
+
+double Tlinse::xS() const
+{
+    return form_.model.Pix[1].x();
+}
+
+double Tlinse::xSStrich() const
+{
+    return form_.model.Pix[5].x();
+}
+
+double Tlinse::xH() const
+{
+    return xS() + form_.model.h1Pix;
+}
+
+double Tlinse::xHStrich() const
+{
+    return xSStrich() + form_.model.h2Pix;
+}
+
+double Tlinse::xF() const
+{
+    return xS() + form_.model.sFPix;
+}
+
+double Tlinse::xFStrich() const
+{
+    return xSStrich() + form_.model.sFStrichPix;
+}
+
+void Tlinse::Init()
+{
+    setColours(bench(), platform::clBlack, platform::clSilver);
+    form_.model.Linse = ComputeLensGeometry(form_.model.shape());
+}
+
+void Tlinse::ComputePixels()
+{
+    Model& m = form_.model;
+    for (std::size_t k = 1; k < m.Pix.size(); ++k)
+        m.Pix[k] = {form_.ScreenXExact(m.Linse.Pt[k].x), form_.ScreenYExact(m.Linse.Pt[k].y)};
+}
+
+// A face is the arc in the box Pix[box], Pix[box + 1] from the ray through Pix[box + 2] to the
+// one through Pix[box + 3], which passes its vertex; a flat face the line between two rim
+// corners.
+void Tlinse::paintFace(bool flat, int box, int flatFrom, int flatTo)
+{
+    const Model& m = form_.model;
+    platform::Canvas& canvas = bench();
+    if (flat) {
+        line(canvas, m.Pix[flatFrom].x(), m.Pix[flatFrom].y(), m.Pix[flatTo].x(), m.Pix[flatTo].y());
+        return;
+    }
+    const QPointF* p = &m.Pix[box];
+    canvas.Arc(p[0].x(), p[0].y(), p[1].x(), p[1].y(), p[2].x(), p[2].y(), p[3].x(), p[3].y());
+}
+
+void Tlinse::PaintOutline()
+{
+    const Model& m = form_.model;
+    platform::Canvas& canvas = bench();
+    canvas.pen.width = 2;
+    paintFace(m.PlanLinks, 1, 9, 10);
+    paintFace(m.PlanRechts, 5, 11, 12);
+    line(canvas, m.Pix[9].x(), m.Pix[9].y(), m.Pix[12].x(), m.Pix[12].y());
+    line(canvas, m.Pix[10].x(), m.Pix[10].y(), m.Pix[11].x(), m.Pix[11].y());
+    const int c = axisRow();
+    canvas.FloodFill(platform::toPixel(m.Pix[5].x() - 3), c, canvas.pen.color, platform::FillStyle::Border);
+    canvas.FloodFill(platform::toPixel(m.Pix[1].x() + 2), c, canvas.pen.color, platform::FillStyle::Border);
+}
+
+void Tlinse::Draw()
+{
+    const Ui::TForm1& ui = form_.ui;
+    Init();
+    ComputePixels();
+    PaintOutline();
+    if (form_.HauptebenenShown()) {
+        DrawHauptebenen();
+        DrawBrennpunkte();
+    } else if (platform::menu::isChecked(ui.Werte1) || platform::menu::isChecked(ui.Pfeile1)) {
+        ComputeHauptebenen();
+        if (!form_.model.Kardinal.Afokal)
+            ComputeHauptebenenPixels();
+    }
+    if (platform::menu::isChecked(ui.Werte1))
+        ShowWerte();
+    if (platform::menu::isChecked(ui.Pfeile1) && !form_.model.Kardinal.Afokal)
+        DrawBemassung();
+}
+
+void Tlinse::Erase()
+{
+    setMarks(platform::clWhite, platform::clWhite, platform::clWhite);
+    PaintOutline();
+    eraseCutOffGlass();
+    PaintHauptebenen();
+    PaintBrennpunkte();
+    PaintBemassung();
+    PaintBemassungF();
+    bench().pen.color = platform::clBlack;
+    bench().brush.color = platform::clSilver;
+}
+
+// The lens's box: its vertices and rim corners, which the faces never pass.
+void Tlinse::eraseCutOffGlass()
+{
+    const Model& m = form_.model;
+    double left = m.Pix[1].x();
+    double right = left;
+    for (const int k : {5, 9, 11}) {
+        left = std::min(left, m.Pix[k].x());
+        right = std::max(right, m.Pix[k].x());
+    }
+    const auto held = [](double v, int size) { return platform::toPixel(std::clamp(v, -2.0, size + 2.0)); };
+    const QRect box(QPoint(held(left - 2, bench().width()), held(m.Pix[9].y() - 2, bench().height())),
+                    QPoint(held(right + 2, bench().width()), held(m.Pix[10].y() + 2, bench().height())));
+    common::EraseSilverLeftIn(bench(), box);
+}
+
+void Tlinse::setMarks(platform::Color pen, platform::Color benchBrush, platform::Color stripBrush)
+{
+    setColours(bench(), pen, benchBrush);
+    setColours(strip(), pen, stripBrush);
+}
+
+void Tlinse::ComputeHauptebenen()
+{
+    Model& m = form_.model;
+    thicklens::ComputeHauptebenen(m.Kardinal, m.Linse, m.PlanLinks, m.PlanRechts, m.nL, m.nA);
+}
+
+// The distances at the x scale of the mapping, rounded half to even; doubles, so that the
+// distances of a nearly afocal lens keep their value.
+void Tlinse::ComputeHauptebenenPixels()
+{
+    Model& m = form_.model;
+    const double scale = form_.LayoutWidth() / (m.XStauchung * 10.0);
+    m.sFPix = platform::roundHalfEven(m.Kardinal.sF * scale);
+    m.sFStrichPix = platform::roundHalfEven(m.Kardinal.sFStrich * scale);
+    m.h1Pix = platform::roundHalfEven(m.Kardinal.h1 * scale);
+    m.h2Pix = platform::roundHalfEven(m.Kardinal.h2 * scale);
+}
+
+void Tlinse::PaintHauptebenen()
+{
+    const Model& m = form_.model;
+    platform::Canvas& canvas = bench();
+    const int H1 = form_.Image1()->ClientHeight();
+    const double rim = m.Pix[9].y();
+    const double top = rim - 20;
+    line(canvas, xH(), top, xH(), H1);
+    line(canvas, xHStrich(), top, xHStrich(), H1);
+    canvas.brush.color = platform::clWhite;
+    if (top >= 8) {
+        canvas.TextOut(xH() - 4, rim - 28, QStringLiteral("H"));
+        canvas.TextOut(xHStrich() - 4, rim - 28, QStringLiteral("H\u00B4"));
+    } else {
+        canvas.TextOut(xH() - 20, 2, QStringLiteral("H"));
+        canvas.TextOut(xHStrich() + 10, 2, QStringLiteral("H\u00B4"));
+    }
+    const int tick = platform::toPixel(3.0 * form_.Image2()->ClientHeight() / 4);
+    line(strip(), xH(), 0, xH(), tick);
+    line(strip(), xHStrich(), 0, xHStrich(), tick);
+}
+
+void Tlinse::DrawHauptebenen()
+{
+    setMarks(platform::clGreen, platform::clWhite, platform::clWhite);
+    ComputeHauptebenen();
+    if (form_.model.Kardinal.Afokal)
+        return;
+    ComputeHauptebenenPixels();
+    PaintHauptebenen();
+}
+
+void Tlinse::EraseHauptebenen()
+{
+    setMarks(platform::clWhite, platform::clWhite, platform::clWhite);
+    PaintHauptebenen();
+}
+
+void Tlinse::PaintBrennpunkte()
+{
+    if (std::fabs(form_.model.Kardinal.sF) > kFernBrennpunkt)
+        return;
+    platform::Canvas& canvas = bench();
+    const int y0 = axisRow();
+    for (const double x : {xF(), xFStrich()})
+        canvas.Ellipse(x - 3, y0 - 3, x + 3, y0 + 3);
+    canvas.brush.color = platform::clWhite;
+    canvas.TextOut(xF() - 2, y0 - 20, QStringLiteral("F"));
+    canvas.TextOut(xFStrich() - 2, y0 - 20, QStringLiteral("F\u00B4"));
+}
+
+void Tlinse::DrawBrennpunkte()
+{
+    if (form_.model.Kardinal.Afokal)
+        return;
+    setMarks(platform::clBlue, platform::clBlue, platform::clWhite);
+    PaintBrennpunkte();
+}
+
+void Tlinse::EraseBrennpunkte()
+{
+    setMarks(platform::clWhite, platform::clWhite, platform::clWhite);
+    PaintBrennpunkte();
+}
+
+void Tlinse::ShowWerte()
+{
+    const Model& m = form_.model;
+    const Ui::TForm1& ui = form_.ui;
+    const CardinalPoints& k = m.Kardinal;
+    struct Wert {
+        QLabel* label;
+        double value;
+    };
+    const Wert werte[] = {{ui.LabelsFl, k.sF}, {ui.Labelf, k.sF - k.h1}, {ui.LabelsF_, k.sFStrich},
+                          {ui.Labelf_, k.sFStrich - k.h2}, {ui.LabelsH, k.h1}, {ui.LabelsH_, k.h2}};
+    for (const Wert& wert : werte) {
+        if (k.Afokal) {
+            platform::setLabelFont(wert.label, QStringLiteral("Symbol"), 12);
+            platform::setCaption(wert.label, QString(QChar(0xA5)));
+        } else {
+            platform::setLabelFont(wert.label, QStringLiteral("Arial"), 10);
+            platform::setCaption(wert.label, platform::formatFixed(wert.value, 4, 2));
+        }
+    }
+}
+
+void Tlinse::PaintBemassung()
+{
+    platform::Canvas& canvas = bench();
+    const int H1 = form_.Image1()->ClientHeight();
+    const int H2 = form_.Image2()->ClientHeight();
+    line(canvas, xS(), H1 / 2, xS(), H1);
+    line(canvas, xSStrich(), H1 / 2, xSStrich(), H1);
+    canvas.TextOut(xS() - 13, H1 / 2 - 17, QStringLiteral("S"));
+    canvas.TextOut(xSStrich() + 3, H1 / 2 - 17, QStringLiteral("S\u00B4"));
+    const int end = platform::toPixel(3.0 * H2 / 7);
+    line(strip(), xS(), 0, xS(), end);
+    line(strip(), xSStrich(), 0, xSStrich(), end);
+    const int middle = platform::toPixel(H2 / 2.0);
+    const int high = platform::toPixel(2.0 * H2 / 7);
+    common::PaintDimensionArrow(strip(), xF(), middle, xH());
+    common::PaintDimensionArrow(strip(), xS(), high, xH());
+    common::PaintDimensionArrow(strip(), xHStrich(), high, xSStrich());
+    common::PaintDimensionArrow(strip(), xHStrich(), middle, xFStrich());
+    PaintBemassungLabels();
+}
+
+void Tlinse::PaintBemassungLabels()
+{
+    const Model& m = form_.model;
+    platform::Canvas& canvas = strip();
+    const int row = form_.Image2()->ClientHeight() / 2 + 2;
+    canvas.brush.color = platform::clWhite;
+    canvas.TextOut(xS() + 15, 2, QStringLiteral("h1"));
+    canvas.TextOut(xSStrich() - 30, 2, QStringLiteral("h2"));
+    canvas.TextOut(xF() + halfOf(m.h1Pix - m.sFPix), row, QStringLiteral("f"));
+    canvas.TextOut(xFStrich() + halfOf(m.h2Pix - m.sFStrichPix) - 5, row, QStringLiteral("f\u00B4"));
+}
+
+void Tlinse::PaintBemassungF()
+{
+    const int C = form_.Image1()->ClientHeight();
+    const int end = platform::toPixel(3.0 * form_.Image2()->ClientHeight() / 4);
+    for (const double x : {xF(), xFStrich()}) {
+        line(bench(), x, C / 2, x, C);
+        line(strip(), x, 0, x, end);
+    }
+}
+
+void Tlinse::DrawBemassung()
+{
+    setMarks(platform::clBlack, platform::clWhite, platform::clBlack);
+    PaintBemassung();
+    bench().pen.color = platform::clBlue;
+    strip().pen.color = platform::clBlue;
+    PaintBemassungF();
+}
+
+void Tlinse::EraseBemassung()
+{
+    setMarks(platform::clWhite, platform::clWhite, platform::clWhite);
+    PaintBemassung();
+    PaintBemassungF();
+}
+
+} // namespace thicklens
