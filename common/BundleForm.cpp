@@ -2,6 +2,8 @@
 
 #include "platform/Image.h"
 
+#include <QAbstractButton>
+
 namespace common {
 
 BundleForm::BundleForm(std::unique_ptr<BundleModel> model, double viewCentre)
@@ -13,6 +15,44 @@ void BundleForm::bindPaintedPanels(QWidget* Panel1, QWidget* PanelL)
 {
     panel1_ = Panel1;
     panelL_ = PanelL;
+}
+
+void BundleForm::bindSourceButtons(QAbstractButton* ButtonPunktquelle, QAbstractButton* buttonParallel,
+                                   QWidget* EditPX, QWidget* SpinButtonPX)
+{
+    editPX_ = EditPX;
+    spinButtonPX_ = SpinButtonPX;
+    connect(ButtonPunktquelle, &QAbstractButton::clicked, this, [this] { ButtonPunktquelleClick(); });
+    connect(buttonParallel, &QAbstractButton::clicked, this, [this] { buttonParallelClick(); });
+}
+
+void BundleForm::buttonParallelClick()
+{
+    selectSource(false);
+}
+
+void BundleForm::ButtonPunktquelleClick()
+{
+    selectSource(true);
+}
+
+void BundleForm::selectSource(bool punktquelle)
+{
+    spinButtonPX_->setEnabled(punktquelle);
+    editPX_->setEnabled(punktquelle);
+    EraseStrahlen();
+    sharedModel().Punktquelle = punktquelle;
+    RedrawAll();
+}
+
+void BundleForm::MoveToStrahl(const TStrahl& ray)
+{
+    WorldMoveTo(ray.x, ray.y);
+}
+
+void BundleForm::LineToStrahl(const TStrahl& ray)
+{
+    WorldLineTo(ray.x, ray.y);
 }
 
 void BundleForm::PaintAxis()

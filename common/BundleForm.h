@@ -3,11 +3,13 @@
 #include "common/BundleModel.h"
 #include "common/TemplateForm.h"
 
+class QAbstractButton;
+
 namespace common {
 
 // The main window of a bench with a light bundle, which the thick lens and the mirror share:
 // the plain axis, the paint handler that lays the bench out and draws it in any window state,
-// and the model these read.
+// the drawing along a ray, the source buttons, and the model these read.
 class BundleForm : public TemplateForm {
     Q_OBJECT
 public:
@@ -22,14 +24,32 @@ public:
 
     BundleModel& sharedModel() const { return static_cast<BundleModel&>(frameModel()); }
 
+    // The bench's pen moved, or a line drawn with it, to a ray's point.
+    void MoveToStrahl(const TStrahl& ray);
+    void LineToStrahl(const TStrahl& ray);
+
+    // The program's bundle, erased in white as it was last drawn.
+    virtual void EraseStrahlen() = 0;
+    // The source buttons: the parallel beam, whose source distance has no meaning and whose X
+    // field is disabled, and the point source. The old light's rays are erased first.
+    void buttonParallelClick();
+    void ButtonPunktquelleClick();
+
 protected:
     BundleForm(std::unique_ptr<BundleModel> model, double viewCentre);
     // The panels that the paint handler shows.
     void bindPaintedPanels(QWidget* Panel1, QWidget* PanelL);
+    // The source buttons and the source distance's field and stepper they enable.
+    void bindSourceButtons(QAbstractButton* ButtonPunktquelle, QAbstractButton* buttonParallel, QWidget* EditPX,
+                           QWidget* SpinButtonPX);
 
 private:
+    void selectSource(bool punktquelle);
+
     QWidget* panel1_ = nullptr;
     QWidget* panelL_ = nullptr;
+    QWidget* editPX_ = nullptr;
+    QWidget* spinButtonPX_ = nullptr;
 };
 
 } // namespace common

@@ -29,6 +29,7 @@ TForm1::TForm1(QScreen* screen)
     bindTemplateControls(ui.Image1, ui.Image2, ui.FormCanvas, ui.zoom1);
     bindApertureWidthField(ui.EditBlendeY);
     bindPaintedPanels(ui.Panel1, ui.PanelL);
+    bindSourceButtons(ui.ButtonPunktquelle, ui.buttonParallel, ui.EditPX, ui.SpinButtonPX);
     bindEvents();
     FormCreate();
     makeForms(screen);
@@ -77,6 +78,7 @@ void TForm1::FormCreate()
     m.StrahldichteWahl = 12;
     m.Strahldichte = 12;
     Linse = std::make_unique<Tlinse>(*this);
+    Pfeil = std::make_unique<TPfeil>(*this);
     Blende = std::make_unique<common::TBlende>(*this);
 }
 
@@ -89,6 +91,7 @@ bool TForm1::HauptebenenShown() const
 void TForm1::EraseAll()
 {
     Linse->Erase();
+    Pfeil->EraseStrahlen();
     if (model.BlendeOn)
         Blende->Erase();
 }
@@ -97,6 +100,7 @@ void TForm1::EraseAll()
 void TForm1::RedrawAll()
 {
     Linse->Draw();
+    Pfeil->DrawStrahlen();
     if (HauptebenenShown()) {
         Linse->DrawHauptebenen();
         Linse->DrawBrennpunkte();
@@ -108,6 +112,11 @@ void TForm1::RedrawAll()
 }
 
 // The axis has no scale: scrolling leaves it as it is.
+void TForm1::EraseStrahlen()
+{
+    Pfeil->EraseStrahlen();
+}
+
 void TForm1::ScrollBar1Change()
 {
     EraseAll();

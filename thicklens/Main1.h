@@ -4,6 +4,7 @@
 #include "thicklens/Doption1.h"
 #include "thicklens/Model.h"
 #include "thicklens/ULinse.h"
+#include "thicklens/UStrahlen.h"
 
 #include "common/BundleForm.h"
 #include "common/Dinfo.h"
@@ -31,6 +32,7 @@ public:
 
     // The optics objects and the one aperture plate of the run, made by FormCreate.
     std::unique_ptr<Tlinse> Linse;
+    std::unique_ptr<TPfeil> Pfeil;
     std::unique_ptr<common::TBlende> Blende;
     // The dialogs, made hidden after the main window.
     std::unique_ptr<TDOptionen> DOptionen;
@@ -40,6 +42,7 @@ public:
     void FormCreate();
     void EraseAll() override;
     void RedrawAll() override;
+    void EraseStrahlen() override;
     void ScrollBar1Change();
 
     // The principal planes and focal points are shown while "&Hauptebenen && Brennweiten" is

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "thicklens/CardinalPoints.h"
+#include "thicklens/Construction.h"
+#include "thicklens/ExactRays.h"
 #include "thicklens/LensGeometry.h"
 
 #include "common/BundleModel.h"
@@ -8,6 +10,8 @@
 #include <QPointF>
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 namespace thicklens {
 
@@ -40,6 +44,14 @@ struct Model : common::BundleModel {
     double sFStrichPix = 0;
     double h1Pix = 0;
     double h2Pix = 0;
+
+    // UStrahlen: the construction ray and its start, and the rays as last drawn with their pen
+    // width, which the erase paints once more.
+    common::TStrahl StrahlH;
+    common::TStrahl StrahlHStart;
+    std::int16_t StrahlenDicke = 0;
+    std::vector<TracedRay> ExaktStrahlen;
+    std::vector<Segment> HauptStrahlen;
 
     LensShape shape() const { return {LinseX, Rl, Rr, Dicke, PlanLinks, PlanRechts}; }
 
