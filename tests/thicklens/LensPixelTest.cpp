@@ -102,6 +102,7 @@ TEST_F(LensPixels, OutlineClosesAndErasesForEveryFaceAtEveryStepAndScroll)
     for (const Screen& screen : {Screen{"design", {0, 40, -30, 125, -200}}, Screen{"uhd", {-30}}}) {
         open(screen.name);
         setChecked(form().ui.Hauptebenen1, false);
+        change([](Model& m) { m.Strahldicke = 0; }); // the rays would cross the glass
         const QList<QAction*> steps = form().ui.zoom1->actions();
         for (const Lens& lens : kLenses)
             for (const int scroll : screen.scrolls)

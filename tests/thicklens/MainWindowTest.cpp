@@ -31,8 +31,10 @@ TEST_P(MainWindowTest, OpensMaximisedWithItsPanelsAndTheBenchLaidOutFromTheClien
     EXPECT_FALSE(form().ui.PanelBlende->isVisible());
     EXPECT_FALSE(form().ui.Panel4->isVisible());
     const int c = bench().height() / 2;
-    EXPECT_EQ(colorAt(bench(), 20, c), platform::clGray) << "the axis";
-    EXPECT_EQ(colorAt(bench(), 20, c - 3), platform::clWhite) << "no ticks";
+    EXPECT_GT(testing_support::countColor(bench(), platform::clGray, QRect(0, c - 1, bench().width(), 2)),
+              bench().width()) << "the axis, crossed by rays";
+    EXPECT_EQ(testing_support::countColor(bench(), platform::clGray, QRect(0, c - 6, bench().width(), 4)), 0)
+        << "no ticks";
     EXPECT_EQ(colorAt(strip(), 20, 1), platform::clBlack) << "the strip's separator";
 }
 
