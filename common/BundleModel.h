@@ -8,7 +8,7 @@
 namespace common {
 
 // The variables that the thick lens and the mirror share: the light source and its bundle, the
-// aperture plate, the ray options and the entry flags. Each program's model derives from it.
+// aperture plate and the ray options. Each program's model derives from it.
 struct BundleModel : FrameModel {
     bool MainPainted = false; // the window has been painted once
     bool BlendeOn = false;    // the aperture plate stands on the bench and limits the bundle
@@ -19,12 +19,6 @@ struct BundleModel : FrameModel {
     std::int16_t Strahldicke = 0;      // ray pen width, 0 hides the rays
     std::int16_t Strahldichte = 0;     // number of rays of the bundle
     std::int16_t StrahldichteWahl = 0; // the ray count being chosen in the options dialog
-
-    // What an entry routine did with the key being typed; each lives for one key press.
-    char EditKey = 0;
-    bool EditAtMin = false;
-    bool EditAtLimit1 = false;
-    bool EditAtLimit2 = false;
 
     // The bundle as last drawn.
     BundleState Pfeil;

@@ -1,6 +1,7 @@
 #include "common/TemplateForm.h"
 
 #include "common/BenchLayout.h"
+#include "platform/Edit.h"
 #include "platform/Help.h"
 #include "platform/Image.h"
 #include "platform/MenuItem.h"
@@ -169,6 +170,51 @@ void TemplateForm::WorldPolygon(std::span<const TWeltPunkt> points)
     for (const TWeltPunkt p : points)
         pixels.push_back(pixelOf(p));
     image1_->canvas().Polygon(pixels);
+}
+
+void TemplateForm::bindFieldFormats(std::vector<FieldFormat> formats)
+{
+    fieldFormats_ = std::move(formats);
+}
+
+QString TemplateForm::FieldText(const QLineEdit* field) const
+{
+    for (const FieldFormat& format : fieldFormats_)
+        if (format.field == field)
+            return platform::formatFixed(format.shown(), format.precision, format.digits);
+    return field->text();
+}
+
+void TemplateForm::keyPress(platform::Edit* field, char& key, const std::function<void(const QString&)>& routine,
+                            const std::vector<FlagText>& flags)
+{
+    frame_->EditKey = key;
+    routine(field->text());
+    key = frame_->EditKey;
+    for (const FlagText& flag : flags)
+        writeFlagText(field, *flag.flag, flag.text);
+    FieldChanged(field);
+}
+
+void TemplateForm::writeFlagText(QLineEdit* field, bool& flag, const QString& text)
+{
+    if (!flag)
+        return;
+    field->setText(text.isEmpty() ? FieldText(field) : text);
+    flag = false;
+}
+
+void TemplateForm::spinClick(float& value, QLineEdit* field, const std::function<void(float&)>& step,
+                             const std::function<bool()>& refused)
+{
+    const float previous = value;
+    EraseAll();
+    step(value);
+    if (refused && refused())
+        value = previous;
+    field->setText(FieldText(field));
+    FieldChanged(field);
+    RedrawAll();
 }
 
 void TemplateForm::layOutBench()

@@ -8,8 +8,10 @@
 #include <QList>
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 class QAction;
 class QDialog;
@@ -18,6 +20,7 @@ class QMenu;
 class QScreen;
 
 namespace platform {
+class Edit;
 class Image;
 }
 
@@ -104,6 +107,16 @@ public:
 
     platform::PrinterSetupDialog PrinterSetupDialog1;
 
+    // The value a field shows, in the field's format; a field without a format its text.
+    QString FieldText(const QLineEdit* field) const;
+
+    // What a field writes for a limit flag its entry routine raised; an empty text writes the
+    // value in the field's format.
+    struct FlagText {
+        bool* flag;
+        QString text;
+    };
+
 protected:
     // The window owns its model, made before the window, so that no handler can see it
     // unmade; `viewCentre` is the world x at the bench's centre while it is not scrolled.
@@ -148,6 +161,27 @@ protected:
     virtual void BlendeDraw() = 0;
     void requestFormPaint();
 
+    // A value field's format: the value it shows of the model, fixed (precision, digits).
+    struct FieldFormat {
+        const QLineEdit* field;
+        std::function<double()> shown;
+        int precision;
+        int digits;
+    };
+    void bindFieldFormats(std::vector<FieldFormat> formats);
+    // The course of a key in a value field: the entry routine filters EditKey and, on Enter,
+    // takes the field's text; then each flag it raised, in the order given, writes its text and
+    // is cleared.
+    void keyPress(platform::Edit* field, char& key, const std::function<void(const QString&)>& routine,
+                  const std::vector<FlagText>& flags);
+    void writeFlagText(QLineEdit* field, bool& flag, const QString& text);
+    // The course of a spin click: erase, step by the field's rules, put the previous value back
+    // where `refused` says so (while the bench is erased), show, redraw.
+    void spinClick(float& value, QLineEdit* field, const std::function<void(float&)>& step,
+                   const std::function<bool()>& refused = {});
+    // A value field's course has ended.
+    virtual void FieldChanged(const QLineEdit* field) { (void)field; }
+
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -178,6 +212,7 @@ private:
     QWidget* panelL_ = nullptr;
     QWidget* panelBlende_ = nullptr;
     QList<QWidget*> dragPanels_;
+    std::vector<FieldFormat> fieldFormats_;
     bool paintPending_ = false;
 };
 

@@ -39,9 +39,22 @@ void heightUp(float& y)
 
 // The limit texts of the signed fields, of the distances left of the lens, and of the flag's
 // fields, which refuse instead of raising a small value.
-const TForm1::FlagTexts kSignedTexts{QStringLiteral("0,5"), QStringLiteral("100"), QStringLiteral("-100")};
-const TForm1::FlagTexts kDistanceTexts{QStringLiteral("1,0"), QStringLiteral("100"), QStringLiteral("-100")};
-const TForm1::FlagTexts kFlagTexts{{}, QStringLiteral("100"), QStringLiteral("-100")};
+struct LimitTexts {
+    QString atMin;
+    QString atLimit1;
+    QString atLimit2;
+};
+const LimitTexts kSignedTexts{QStringLiteral("0,5"), QStringLiteral("100"), QStringLiteral("-100")};
+const LimitTexts kDistanceTexts{QStringLiteral("1,0"), QStringLiteral("100"), QStringLiteral("-100")};
+const LimitTexts kFlagTexts{{}, QStringLiteral("100"), QStringLiteral("-100")};
+
+// The flags a field's key handler writes its texts for, in their order; a refusal always writes
+// the value that was put back.
+std::vector<common::TemplateForm::FlagText> flags(Model& m, const LimitTexts& texts)
+{
+    return {{&m.EditRefused, {}}, {&m.EditAtMin, texts.atMin}, {&m.EditAtLimit1, texts.atLimit1},
+            {&m.EditAtLimit2, texts.atLimit2}};
+}
 
 } // namespace
 
@@ -57,7 +70,9 @@ TForm1::TForm1(QScreen* screen)
     platform::menu::setChecked(ui.Gau1, true);
     ui.Fenster1->setEnabled(false);
     bindEvents();
+    bindFieldTexts();
     FormCreate();
+    shownNewtonDistance_ = newtonDistance();
     makeForms(screen);
 }
 
@@ -433,74 +448,22 @@ void TForm1::BlendeDraw()
         Blende->Draw();
 }
 
-QString TForm1::FieldText(const QLineEdit* field) const
+void TForm1::bindFieldTexts()
 {
     const Model& m = model;
-    struct Shown {
-        const QLineEdit* field;
-        double value;
-        int precision;
-        int digits;
-    };
-    const Shown shown[] = {
-        {ui.EditBrennweite, m.Brennweite, 5, 2},
-        {ui.EditPX, -m.PfeilX, 5, 2},
-        {ui.EditPY, m.PfeilY, 5, 2},
-        {ui.EditBlendeX, std::fabs(m.BlendeX), 3, 1},
-        {ui.EditBlendeY, m.BlendeBreite, 3, 1},
-        {ui.editFX1, -m.FahneDX, 5, 2},
-        {ui.EditFY, m.FahneY, 5, 2},
-        {ui.EditFX, -m.FahneX, 5, 2},
-        {ui.Editfx3, -double(m.FahneX) - m.Brennweite, 5, 2},
-        {ui.EditDX, m.DreieckDX, 5, 2},
-        {ui.EditDY, m.DreieckY, 5, 2},
-    };
-    for (const Shown& s : shown)
-        if (s.field == field)
-            return platform::formatFixed(s.value, s.precision, s.digits);
-    return field->text();
-}
-
-// The course of a key in a value field: the entry routine filters it and, on Enter, takes the
-// field's text; each flag it raised then writes its text and is cleared.
-void TForm1::keyPress(platform::Edit* field, char& key, const std::function<void(const QString&)>& routine,
-                      const FlagTexts& texts)
-{
-    const float newtonX = newtonDistance();
-    model.EditKey = key;
-    routine(field->text());
-    key = model.EditKey;
-    if (field != ui.Editfx3 && newtonDistance() != newtonX)
-        showNewtonDistance();
-    writeFlagText(field, model.EditRefused, {});
-    writeFlagText(field, model.EditAtMin, texts.atMin);
-    writeFlagText(field, model.EditAtLimit1, texts.atLimit1);
-    writeFlagText(field, model.EditAtLimit2, texts.atLimit2);
-}
-
-void TForm1::writeFlagText(QLineEdit* field, bool& flag, const QString& text)
-{
-    if (!flag)
-        return;
-    field->setText(text.isEmpty() ? FieldText(field) : text);
-    flag = false;
-}
-
-// The course of a spin click: erase, step by the field's rules, put the previous value back
-// where `refused` says so (after its message, while the bench is erased), show, redraw.
-void TForm1::spinClick(float& value, QLineEdit* field, const std::function<void(float&)>& step,
-                       const std::function<bool()>& refused)
-{
-    const float previous = value;
-    const float newtonX = newtonDistance();
-    EraseAll();
-    step(value);
-    if (refused && refused())
-        value = previous;
-    field->setText(FieldText(field));
-    if (field != ui.Editfx3 && newtonDistance() != newtonX)
-        showNewtonDistance();
-    RedrawAll();
+    bindFieldFormats({
+        {ui.EditBrennweite, [&m] { return m.Brennweite; }, 5, 2},
+        {ui.EditPX, [&m] { return -m.PfeilX; }, 5, 2},
+        {ui.EditPY, [&m] { return m.PfeilY; }, 5, 2},
+        {ui.EditBlendeX, [&m] { return std::fabs(m.BlendeX); }, 3, 1},
+        {ui.EditBlendeY, [&m] { return m.BlendeBreite; }, 3, 1},
+        {ui.editFX1, [&m] { return -m.FahneDX; }, 5, 2},
+        {ui.EditFY, [&m] { return m.FahneY; }, 5, 2},
+        {ui.EditFX, [&m] { return -m.FahneX; }, 5, 2},
+        {ui.Editfx3, [&m] { return -double(m.FahneX) - m.Brennweite; }, 5, 2},
+        {ui.EditDX, [&m] { return m.DreieckDX; }, 5, 2},
+        {ui.EditDY, [&m] { return m.DreieckY; }, 5, 2},
+    });
 }
 
 float TForm1::newtonDistance() const
@@ -511,6 +474,16 @@ float TForm1::newtonDistance() const
 void TForm1::showNewtonDistance()
 {
     ui.Editfx3->setText(FieldText(ui.Editfx3));
+    shownNewtonDistance_ = newtonDistance();
+}
+
+// The Newton field's own course writes it; a change of x through another field rewrites it.
+void TForm1::FieldChanged(const QLineEdit* field)
+{
+    if (field == ui.Editfx3)
+        shownNewtonDistance_ = newtonDistance();
+    else if (newtonDistance() != shownNewtonDistance_)
+        showNewtonDistance();
 }
 
 // The flag must keep its far end at -1 or left of it (refused silently) and the front focal
@@ -535,10 +508,10 @@ void TForm1::EditBrennweiteKeyPress(char& Key)
     if (model.ObjFahne)
         keyPress(ui.EditBrennweite, Key, [this](const QString& text) {
             EditEnterBrennweite(*this, model.Brennweite, model.FahneDX, model.FahneX, text);
-        }, kFlagTexts);
+        }, flags(model, kFlagTexts));
     else
         keyPress(ui.EditBrennweite, Key, [this](const QString& text) { EditEnterSigned(*this, model.Brennweite, text); },
-                 kSignedTexts);
+                 flags(model, kSignedTexts));
 }
 
 void TForm1::SpinBrennweiteDownClick()
@@ -569,7 +542,7 @@ void TForm1::SpinBrennweiteUpClick()
 void TForm1::EditPXKeyPress(char& Key)
 {
     keyPress(ui.EditPX, Key, [this](const QString& text) { EditEnterDistance(*this, model.PfeilX, text, 1); },
-             kDistanceTexts);
+             flags(model, kDistanceTexts));
 }
 
 void TForm1::SpinButtonPXDownClick()
@@ -586,7 +559,7 @@ void TForm1::SpinButtonPXUpClick()
 void TForm1::EditPYKeyPress(char& Key)
 {
     keyPress(ui.EditPY, Key, [this](const QString& text) { EditEnterSigned(*this, model.PfeilY, text); },
-             kSignedTexts);
+             flags(model, kSignedTexts));
 }
 
 void TForm1::SpinButtonPYDownClick()
@@ -603,7 +576,7 @@ void TForm1::editFX1KeyPress(char& Key)
 {
     keyPress(ui.editFX1, Key, [this](const QString& text) {
         EditEnterExtent(*this, model.FahneDX, model.FahneX, text);
-    }, kFlagTexts);
+    }, flags(model, kFlagTexts));
 }
 
 void TForm1::SpinFX1DownClick()
@@ -621,7 +594,7 @@ void TForm1::SpinFX1UpClick()
 void TForm1::EditFYKeyPress(char& Key)
 {
     keyPress(ui.EditFY, Key, [this](const QString& text) { EditEnterSigned(*this, model.FahneY, text); },
-             kSignedTexts);
+             flags(model, kSignedTexts));
 }
 
 void TForm1::SpinFYDownClick()
@@ -638,7 +611,7 @@ void TForm1::EditFXKeyPress(char& Key)
 {
     keyPress(ui.EditFX, Key, [this](const QString& text) {
         EditEnterObjectX(*this, model.FahneX, model.FahneDX, text);
-    }, kFlagTexts);
+    }, flags(model, kFlagTexts));
 }
 
 void TForm1::SpinFXDownClick()
@@ -660,7 +633,7 @@ void TForm1::Editfx3KeyPress(char& Key)
 {
     keyPress(ui.Editfx3, Key, [this](const QString& text) {
         EditEnterNewtonX(*this, model.FahneX, model.FahneDX, text);
-    }, {});
+    }, flags(model, {}));
 }
 
 void TForm1::SpinFX3DownClick()
@@ -678,7 +651,7 @@ void TForm1::SpinFX3UpClick()
 void TForm1::EditBlendeXKeyPress(char& Key)
 {
     keyPress(ui.EditBlendeX, Key, [this](const QString& text) { EditEnterDistance(*this, model.BlendeX, text, 1); },
-             kDistanceTexts);
+             flags(model, kDistanceTexts));
 }
 
 // The aperture steps through the lens: from -1 the lower half puts it at +1, behind the lens.
@@ -704,7 +677,7 @@ void TForm1::EditBlendeYKeyPress(char& Key)
 {
     keyPress(ui.EditBlendeY, Key, [this](const QString& text) {
         EditEnterDistance(*this, model.BlendeBreite, text, 2);
-    }, {{}, {}, QStringLiteral("100")});
+    }, flags(model, {{}, {}, QStringLiteral("100")}));
 }
 
 void TForm1::SpinDXDownClick()

@@ -15,7 +15,6 @@
 
 #include "ui_Main2.h"
 
-#include <functional>
 #include <memory>
 
 class QScreen;
@@ -122,23 +121,14 @@ public:
     // The object panel shown in place of the other two.
     void showObjectPanel(QWidget* panel);
 
-    // The value a field shows, in the field's format.
-    QString FieldText(const QLineEdit* field) const;
     // The flag's Newton distance x = -FahneX - f follows every change of the focal length or
     // the flag's place, so that its field never shows an x the model no longer has.
     void showNewtonDistance();
 
-    // What a field writes for each limit flag its entry routine raised; an empty text writes
-    // the value. A refusal always writes the value that was put back.
-    struct FlagTexts {
-        QString atMin;
-        QString atLimit1;
-        QString atLimit2;
-    };
-
 protected:
     void BlendeErase() override;
     void BlendeDraw() override;
+    void FieldChanged(const QLineEdit* field) override;
 
 private:
     void makeForms(QScreen* screen);
@@ -151,14 +141,12 @@ private:
     void showNewtonGroup(bool visible);
     void showGaussGroup(bool visible);
     void showDimensioningCheck();
-    void keyPress(platform::Edit* field, char& key, const std::function<void(const QString&)>& routine,
-                  const FlagTexts& texts);
-    void writeFlagText(QLineEdit* field, bool& flag, const QString& text);
-    void spinClick(float& value, QLineEdit* field, const std::function<void(float&)>& step,
-                   const std::function<bool()>& refused = {});
+    void bindFieldTexts();
     float newtonDistance() const;
     bool flagRefused(bool testFarEnd, const QString& change);
     bool flagSpinRefused(bool testFarEnd);
+
+    float shownNewtonDistance_ = 0; // the x the Newton field was last written with
 };
 
 } // namespace thinlens

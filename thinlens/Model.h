@@ -53,12 +53,7 @@ struct Model : common::FrameModel {
     std::uint8_t Strahldicke = 0;
     float Brennweite = 0;
     float PfeilX = 0;
-    // What the entry routine of a value field did with the key being typed; each lives for
-    // one key press.
-    char EditKey = 0;
-    bool EditAtMin = false;
-    bool EditAtLimit1 = false;
-    bool EditAtLimit2 = false;
+    // The entry routine refused the value and kept the old one; lives for one key press.
     bool EditRefused = false;
 
     // UBlende: the aperture as last drawn. Its pixel columns are ints, as a far aperture on a

@@ -3,6 +3,7 @@
 #include "thinlens/Main2.h"
 
 #include "common/CanvasFonts.h"
+#include "common/ValueEntry.h"
 
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -36,39 +36,10 @@ void setAxisPen(platform::Canvas& canvas, platform::Color color)
     canvas.brush.style = platform::BrushStyle::Solid;
 }
 
-constexpr char kBackspace = 8;
-constexpr char kEnter = 13;
-// What each kind of field takes besides Backspace and Enter.
-constexpr std::string_view kSignedKeys = ",-0123456789";
-constexpr std::string_view kUnsignedKeys = ",0123456789";
-
-// Keeps a key of the field, turns "." into "," and swallows any other; says whether it is
-// Enter.
-bool FilterEditKey(Model& m, std::string_view keys)
-{
-    char& key = m.EditKey;
-    const bool kept = key == kBackspace || key == kEnter || (key != 0 && keys.find(key) != keys.npos);
-    if (!kept)
-        key = key == '.' ? ',' : 0;
-    return key == kEnter;
-}
-
-// Pasted or dropped text skips the key filter; it is judged by the same keys here.
-bool TypeableText(const QString& text, std::string_view keys)
-{
-    return std::all_of(text.begin(), text.end(), [keys](QChar c) {
-        return c.unicode() < 128 && keys.find(char(c.unicode())) != keys.npos;
-    });
-}
-
 // The field's number, or nothing after the message "Ungültige Eingabe".
 std::optional<double> EnteredNumber(const QString& text, std::string_view keys)
 {
-    std::optional<double> number;
-    if (TypeableText(text, keys))
-        number = platform::textToFloat(text);
-    if (number && std::fabs(*number) > std::numeric_limits<float>::max())
-        number.reset();
+    const std::optional<double> number = common::FieldNumber(text, keys);
     if (!number)
         platform::MessageBox(QStringLiteral("Ungültige Eingabe"), QStringLiteral("Problem"));
     return number;
@@ -78,7 +49,7 @@ std::optional<double> EnteredNumber(const QString& text, std::string_view keys)
 void OnEnter(TForm1& form, const QString& text, std::string_view keys,
              const std::function<void(std::optional<double>)>& store)
 {
-    if (!FilterEditKey(form.model, keys))
+    if (!common::FilterEditKey(form.model.EditKey, keys))
         return;
     form.EraseAll();
     store(EnteredNumber(text, keys));
@@ -258,7 +229,7 @@ bool FarEndRightOfLimit(float position, float extent)
 void EditEnterSigned(TForm1& form, float& value, const QString& text)
 {
     Model& m = form.model;
-    OnEnter(form, text, kSignedKeys, [&](std::optional<double> number) {
+    OnEnter(form, text, common::kSignedKeys, [&](std::optional<double> number) {
         if (number)
             value = float(*number);
         if (std::fabs(value) < 0.5f) {
@@ -272,7 +243,7 @@ void EditEnterSigned(TForm1& form, float& value, const QString& text)
 void EditEnterDistance(TForm1& form, float& value, const QString& text, std::uint8_t mode)
 {
     Model& m = form.model;
-    OnEnter(form, text, kUnsignedKeys, [&](std::optional<double> number) {
+    OnEnter(form, text, common::kUnsignedKeys, [&](std::optional<double> number) {
         if (number) {
             value = float(-*number);
             if (mode == 1 && std::fabs(value) < 1) {
@@ -289,21 +260,21 @@ void EditEnterDistance(TForm1& form, float& value, const QString& text, std::uin
 void EditEnterObjectX(TForm1& form, float& position, float extent, const QString& text)
 {
     const float f = form.model.Brennweite;
-    EnterChecked(form, position, text, kUnsignedKeys, [](double number) { return -number; },
+    EnterChecked(form, position, text, common::kUnsignedKeys, [](double number) { return -number; },
                  [&](float x) { return ObjectRefused(x, extent, f); }, kUpperIsLimit2);
 }
 
 void EditEnterNewtonX(TForm1& form, float& position, float extent, const QString& text)
 {
     const float f = form.model.Brennweite;
-    EnterChecked(form, position, text, kSignedKeys, [f](double number) { return -number - f; },
+    EnterChecked(form, position, text, common::kSignedKeys, [f](double number) { return -number - f; },
                  [&](float x) { return ObjectRefused(x, extent, f); }, kUpperIsLimit1);
 }
 
 void EditEnterExtent(TForm1& form, float& extent, float position, const QString& text)
 {
     const float f = form.model.Brennweite;
-    EnterChecked(form, extent, text, kSignedKeys, [](double number) { return -number; },
+    EnterChecked(form, extent, text, common::kSignedKeys, [](double number) { return -number; },
                  [&](float dx) { return ObjectRefused(position, dx, f); }, kUpperIsLimit2);
 }
 
@@ -315,7 +286,7 @@ void EditEnterBrennweite(TForm1& form, float& f, float extent, float position, c
         ShowInfiniteImageRefusal(QStringLiteral("die Brennweite weiter zu vergrößern"));
         return true;
     };
-    EnterChecked(form, f, text, kSignedKeys, [](double number) { return number; }, onFlag, kUpperIsLimit1);
+    EnterChecked(form, f, text, common::kSignedKeys, [](double number) { return number; }, onFlag, kUpperIsLimit1);
 }
 
 } // namespace thinlens

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string_view>
+
+namespace common {
+
+constexpr char kBackspace = 8;
+constexpr char kEnter = 13;
+// What each kind of value field takes besides Backspace and Enter.
+constexpr std::string_view kSignedKeys = ",-0123456789";
+constexpr std::string_view kUnsignedKeys = ",0123456789";
+
+// Keeps a key of the field, turns "." into "," and swallows any other; says whether it is
+// Enter.
+bool FilterEditKey(char& key, std::string_view keys);
+
+// The number of a field's whole text on Enter, or nothing for a text that is no number. Pasted
+// or dropped text skips the key filter, so the text is judged by the same keys; a number must
+// be finite and fit a 4-byte float.
+std::optional<double> FieldNumber(const QString& text, std::string_view keys);
+
+} // namespace common
