@@ -3,6 +3,8 @@
 #include "platform/Clip.h"
 #include "platform/Pixels.h"
 
+#include <QPoint>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -62,9 +64,80 @@ double minor(const QPointF& p, bool xMajor)
     return xMajor ? p.y() : p.x();
 }
 
-// Width 1: one pixel per step along the major axis, from the rounded start up to but without
-// the rounded end, each at the rounded point of the exact line there (Bresenham's pixels).
-// The line is evaluated from its own ends, so cutting it to the image changes no pixel.
+// A segment seen along its major axis, the one its exact line moves along faster (x on a
+// tie). A thin line paints the pixels whose diamond |dx| + |dy| < 1/2 around the centre it
+// leaves: across the segment one pixel per step along the major axis, at the rounded point
+// of the line there, and at either end only if the segment runs on to where the line leaves
+// that pixel's diamond. The pixels of one segment are 8-connected; where two segments meet,
+// the first leaves off next to where the second begins, so lines drawn on from a point, in
+// one call or in several, join without a gap. Between whole points they are Bresenham's
+// pixels without the last one. The segment must have some length.
+class MajorLine {
+public:
+    MajorLine(const QPointF& a, const QPointF& b)
+        : xMajor_(std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y())),
+          from_(major(a, xMajor_)),
+          to_(major(b, xMajor_)),
+          minorFrom_(minor(a, xMajor_)),
+          rise_(minor(b, xMajor_) - minorFrom_),
+          direction_(to_ >= from_ ? 1 : -1)
+    {
+    }
+
+    bool xMajor() const { return xMajor_; }
+    int direction() const { return direction_; }
+
+    // The major coordinates of the first and the last pixel painted; when the segment paints
+    // none, last lies one step before first.
+    double first() const
+    {
+        const double m = nearest(from_);
+        return direction_ * (from_ - m) < exitPast(m) ? m : m + direction_;
+    }
+    double last() const
+    {
+        const double m = nearest(to_);
+        return direction_ * (to_ - m) >= exitPast(m) ? m : m - direction_;
+    }
+    double pixelCount() const { return direction_ * (last() - first()) + 1; }
+
+    QPoint pixelAt(int m) const
+    {
+        const int n = heldToInt(nearest(minorAt(m)));
+        return xMajor_ ? QPoint(m, n) : QPoint(n, m);
+    }
+
+private:
+    // Multiplied before it is divided, so that between whole points a tie stays exact.
+    double minorAt(double m) const { return minorFrom_ + (m - from_) * rise_ / (to_ - from_); }
+
+    // How far past the centre of the pixel at m, in the direction of travel, the line leaves
+    // that pixel's diamond: the largest t with t + |e + s·t| <= 1/2, e being the line's minor
+    // offset from the centre and s its minor change per step of travel (|s| <= 1).
+    double exitPast(double m) const
+    {
+        const double at = minorAt(m);
+        const double e = at - nearest(at);
+        const double s = rise_ / (to_ - from_) * direction_;
+        double t = 0.5;
+        if (s > -1)
+            t = std::min(t, (0.5 - e) / (1 + s));
+        if (s < 1)
+            t = std::min(t, (0.5 + e) / (1 - s));
+        return t;
+    }
+
+    bool xMajor_;
+    double from_;
+    double to_;
+    double minorFrom_;
+    double rise_;
+    int direction_;
+};
+
+// Width 1: the pixels of MajorLine, the dash pattern counted from the segment's first pixel
+// on. Each pixel is found from the segment's own ends, so cutting it to the image changes
+// no pixel.
 class ThinStroke {
 public:
     ThinStroke(PenStyle style, Spans& painted, Spans& gaps)
@@ -75,32 +148,30 @@ public:
 
     void segment(const QPointF& a, const QPointF& b)
     {
-        const QPointF from(nearest(a.x()), nearest(a.y()));
-        const QPointF to(nearest(b.x()), nearest(b.y()));
-        const bool xMajor = std::abs(to.x() - from.x()) >= std::abs(to.y() - from.y());
-        const double steps = std::abs(major(to, xMajor) - major(from, xMajor));
+        if (a.x() == b.x() && a.y() == b.y())
+            return;
+        const MajorLine line(a, b);
         QPointF start = a;
         QPointF end = b;
-        if (steps > 0 && clipSegment(start, end, clip_))
-            drawSteps(a, b, xMajor, heldToInt(nearest(major(start, xMajor))), heldToInt(nearest(major(end, xMajor))));
-        phase_ = (phase_ + pattern_.phaseOf(steps)) % pattern_.length();
+        if (clipSegment(start, end, clip_))
+            drawSteps(line, start, end);
+        phase_ = (phase_ + pattern_.phaseOf(line.pixelCount())) % pattern_.length();
     }
 
 private:
-    // The pixels at the major coordinates first..last of the segment ab.
-    void drawSteps(const QPointF& a, const QPointF& b, bool xMajor, int first, int last)
+    // The line's pixels on its part from start to end. Steps are counted along the direction
+    // of travel (direction × major coordinate).
+    void drawSteps(const MajorLine& line, const QPointF& start, const QPointF& end)
     {
-        const double origin = nearest(major(a, xMajor));
-        const double excluded = nearest(major(b, xMajor));
-        const double run = major(b, xMajor) - major(a, xMajor);
-        const double rise = minor(b, xMajor) - minor(a, xMajor);
-        const int direction = last >= first ? 1 : -1;
-        int step = (phase_ + pattern_.phaseOf(std::abs(first - origin))) % pattern_.length();
-        for (int m = first; m != last + direction; m += direction, ++step) {
-            if (m == excluded)
-                break;
-            const int n = heldToInt(nearest(minor(a, xMajor) + (m - major(a, xMajor)) * rise / run));
-            (pattern_.on(step) ? painted_ : gaps_).addPixel(xMajor ? m : n, xMajor ? n : m);
+        const int direction = line.direction();
+        const double first = direction * line.first();
+        const double last = direction * line.last();
+        const int from = heldToInt(std::max(first, direction * nearest(major(start, line.xMajor()))));
+        const int to = heldToInt(std::min(last, direction * nearest(major(end, line.xMajor()))));
+        int step = (phase_ + pattern_.phaseOf(from - first)) % pattern_.length();
+        for (int p = from; p <= to; ++p, ++step) {
+            const QPoint pixel = line.pixelAt(direction * p);
+            (pattern_.on(step) ? painted_ : gaps_).addPixel(pixel.x(), pixel.y());
         }
     }
 

@@ -19,8 +19,10 @@ bool isDashed(const Pen& pen);
 double strokeCentre(int width);
 
 // Strokes the path with the pen, closed back to its first point if asked. Width 1 and dashed
-// pens follow Bresenham from point to point, each segment without its last pixel; the dash
-// pattern runs on along the whole path. Wider pens cover the pixels whose centre lies within
+// pens paint the pixels whose diamond |dx| + |dy| < 1/2 about the centre each segment leaves:
+// between whole points Bresenham's pixels without the last one, between any points a line
+// without gaps that joins the next one drawn on from its end; the dash pattern runs on along
+// the whole path. Wider pens cover the pixels whose centre lies within
 // half the width of a segment (round ends and joins); for odd widths the segments run through
 // the pixel centres (x + 0.5, y + 0.5). The pixels painted go to painted, a dashed pen's
 // pixels between its dashes to gaps. Segments are cut to the image grown by a margin first.

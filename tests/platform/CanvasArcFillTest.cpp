@@ -305,9 +305,12 @@ void expectFilledInsideTheOutline(const CanvasFixture& f, const Figure& figure, 
 
 TEST(CanvasArcFillTest, OutlinesOfArcsAndLinesCloseSoThatTheFillStaysInsideAndEraseLeavesWhite)
 {
-    // The lens pen of 2 and a wider one, on exact points and on points rounded to pixels as
-    // the programs pass them.
-    const PenCase pens[] = {{2, false}, {3, false}, {2, true}};
+    // The thinnest pen, the lens pen of 2 and a wider one, on exact points and on points
+    // rounded to pixels as the programs pass them. The thinnest pen is not asked to close
+    // outlines rounded to pixels: rounding the boxes moves the ends of two arcs that should
+    // meet more than a pixel apart (1.01 pixels at the tip of the lune of rim 20 about
+    // (4.5, 80.5)), and no line one pixel wide bridges that.
+    const PenCase pens[] = {{1, false}, {2, false}, {3, false}, {2, true}};
     for (const Shape& shape : shapes())
         for (const QPointF& anchor : kAnchors)
             for (const PenCase& pen : pens) {

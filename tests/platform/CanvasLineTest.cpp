@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <sstream>
+#include <string>
 #include <vector>
 
 using namespace platform;
@@ -39,6 +42,69 @@ std::vector<int> runsAlongRow(const CanvasFixture& f, int y, int x0, int x1)
     return runs;
 }
 
+std::vector<QPoint> pixelsOf(const CanvasFixture& f, Color color)
+{
+    std::vector<QPoint> pixels;
+    f.forEachPixel([&](int x, int y, Color c) {
+        if (c == color)
+            pixels.emplace_back(x, y);
+    });
+    return pixels;
+}
+
+// Whether the pixels are one piece, each reaching the next by a side or a corner.
+bool eightConnected(const std::vector<QPoint>& pixels)
+{
+    if (pixels.empty())
+        return false;
+    std::vector<bool> reached(pixels.size());
+    std::vector<std::size_t> open{0};
+    reached[0] = true;
+    while (!open.empty()) {
+        const QPoint p = pixels[open.back()];
+        open.pop_back();
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            if (!reached[i] && std::abs(pixels[i].x() - p.x()) <= 1 && std::abs(pixels[i].y() - p.y()) <= 1) {
+                reached[i] = true;
+                open.push_back(i);
+            }
+    }
+    return std::all_of(reached.begin(), reached.end(), [](bool r) { return r; });
+}
+
+// The whole coordinates k whose pixel, from k − 1/2 to k + 1/2, a line from `from` to `to`
+// crosses from side to side.
+std::vector<int> crossedPixels(double from, double to)
+{
+    std::vector<int> crossed;
+    for (int k = int(std::ceil(std::min(from, to) + 0.5)); k + 0.5 <= std::max(from, to); ++k)
+        crossed.push_back(k);
+    return crossed;
+}
+
+double distanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b)
+{
+    const QPointF d = b - a;
+    const double t = std::clamp(QPointF::dotProduct(p - a, d) / QPointF::dotProduct(d, d), 0.0, 1.0);
+    const QPointF offset = p - (a + t * d);
+    return std::hypot(offset.x(), offset.y());
+}
+
+std::string describe(const std::vector<QPointF>& path)
+{
+    std::ostringstream text;
+    for (const QPointF& p : path)
+        text << " (" << p.x() << ", " << p.y() << ")";
+    return text.str();
+}
+
+void drawOn(Canvas& canvas, const std::vector<QPointF>& path)
+{
+    canvas.MoveTo(path.front().x(), path.front().y());
+    for (std::size_t i = 1; i < path.size(); ++i)
+        canvas.LineTo(path[i].x(), path[i].y());
+}
+
 } // namespace
 
 TEST(CanvasLineTest, LineToLeavesOutItsLastPixelInEveryDirection)
@@ -54,6 +120,67 @@ TEST(CanvasLineTest, LineToLeavesOutItsLastPixelInEveryDirection)
         EXPECT_EQ(f.at(to.x(), to.y()), clWhite) << to.x() << "," << to.y();
         EXPECT_EQ(f.count(clBlack), length) << to.x() << "," << to.y();
         EXPECT_EQ(f.canvas.penPos(), QPointF(to));
+    }
+}
+
+// A thin line paints the pixels it passes through, one piece from end to end: a pixel in every
+// row and every column it crosses, none further than half a pixel from it.
+TEST(CanvasLineTest, ThinLinesBetweenNonWholePointsRunConnectedFromEndToEnd)
+{
+    // Every octant, each a little steeper and a little shallower than 45° and at a slope well
+    // away from it; short lines whose rounded ends lie on a diagonal while the line itself is
+    // steeper or shallower.
+    const std::vector<QPointF> lines[] = {
+        {{10.3, 10.6}, {30.8, 31.2}},  {{10.3, 10.6}, {30.9, 30.7}},  {{50.4, 12.2}, {30.1, 32.7}},
+        {{50.4, 12.2}, {29.6, 32.1}},  {{12.7, 40.4}, {32.5, 20.3}},  {{12.7, 40.4}, {33.2, 20.6}},
+        {{52.6, 41.3}, {32.4, 21.4}},  {{52.6, 41.3}, {32.9, 20.8}},  {{3.4, 20.2}, {55.7, 31.6}},
+        {{20.6, 2.3}, {28.2, 45.4}},   {{58.5, 7.7}, {5.2, 19.4}},    {{41.4, 3.6}, {30.3, 44.5}},
+        {{6.2, 40.6}, {59.4, 30.3}},   {{25.5, 44.7}, {33.1, 1.8}},   {{61.3, 45.2}, {2.7, 36.6}},
+        {{44.8, 46.1}, {36.2, 2.4}},   {{28.172, 20.707}, {24.307, 16.555}}, {{8.45, 8.3}, {12.2, 12.45}},
+        {{40.3, 30.45}, {44.45, 26.4}}, {{20.45, 30.4}, {16.6, 33.45}},
+    };
+    for (const std::vector<QPointF>& line : lines) {
+        const QPointF from = line.front();
+        const QPointF to = line.back();
+        CanvasFixture f;
+        drawOn(f.canvas, line);
+        const std::vector<QPoint> pixels = pixelsOf(f, clBlack);
+        EXPECT_TRUE(eightConnected(pixels)) << describe(line);
+        for (const int x : crossedPixels(from.x(), to.x()))
+            EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(), [x](const QPoint& p) { return p.x() == x; }))
+                << describe(line) << ": nothing in column " << x;
+        for (const int y : crossedPixels(from.y(), to.y()))
+            EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(), [y](const QPoint& p) { return p.y() == y; }))
+                << describe(line) << ": nothing in row " << y;
+        for (const QPoint& p : pixels)
+            EXPECT_LE(distanceToSegment(p, from, to), 0.5 + 1e-9) << describe(line) << ": " << p.x() << "," << p.y();
+
+        f.canvas.pen.color = clWhite;
+        drawOn(f.canvas, line);
+        EXPECT_EQ(f.countNotWhite(), 0) << describe(line) << ": the white line covers the black one";
+    }
+}
+
+// Where one thin line ends and the next goes on from there, in one call or in several, the two
+// join without a gap, at sharp tips (as where the two arcs of a lens meet) as at slight bends.
+TEST(CanvasLineTest, ThinLinesGoingOnFromANonWholePointJoinWithoutAGap)
+{
+    const std::vector<QPointF> paths[] = {
+        {{22.26, 21.89}, {20.3, 19.6}, {18.14, 21.95}},
+        {{10.3, 30.4}, {20.75, 10.45}, {31.2, 30.6}},
+        {{10.6, 10.3}, {30.4, 20.55}, {10.2, 30.7}},
+        {{40.7, 5.6}, {20.45, 26.3}, {41.2, 44.6}},
+        {{5.3, 5.7}, {15.6, 15.2}, {25.4, 5.9}, {35.7, 15.6}, {45.2, 5.4}},
+        {{4.6, 40.3}, {14.3, 30.8}, {24.4, 20.1}, {33.7, 10.6}, {44.5, 1.3}},
+        {{30.5, 4.5}, {36.4, 10.6}, {38.6, 18.4}, {36.3, 26.5}, {30.4, 32.6}, {22.5, 34.7}},
+    };
+    for (const std::vector<QPointF>& path : paths) {
+        CanvasFixture lines;
+        drawOn(lines.canvas, path);
+        EXPECT_TRUE(eightConnected(pixelsOf(lines, clBlack))) << describe(path) << " by LineTo";
+        CanvasFixture polyline;
+        polyline.canvas.Polyline(path);
+        EXPECT_TRUE(eightConnected(pixelsOf(polyline, clBlack))) << describe(path) << " as a polyline";
     }
 }
 
@@ -174,6 +301,15 @@ TEST(CanvasLineTest, DashPatternRunsOnAlongAPolylineAndRestartsAtEachLineTo)
     lines.canvas.LineTo(14, 5);
     lines.canvas.LineTo(40, 5);
     EXPECT_EQ(runsAlongRow(lines, 5, 2, 40), (std::vector<int>{30, 6, 2}));
+}
+
+TEST(CanvasLineTest, DashPatternRunsOnAcrossANonWholeVertex)
+{
+    CanvasFixture f(80, 10);
+    f.canvas.pen.style = PenStyle::Dash;
+    const std::vector<QPointF> path{{2.2, 5.2}, {20.6, 5.4}, {40.2, 5.1}};
+    f.canvas.Polyline(path);
+    EXPECT_EQ(runsAlongRow(f, 5, 2, 41), (std::vector<int>{18, 6, 14, 1}));
 }
 
 TEST(CanvasLineTest, FarEndsDrawTheVisiblePart)
