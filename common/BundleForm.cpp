@@ -1,14 +1,28 @@
 #include "common/BundleForm.h"
 
 #include "platform/Image.h"
+#include "platform/Numbers.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 
 namespace common {
 
 BundleForm::BundleForm(std::unique_ptr<BundleModel> model, double viewCentre)
     : TemplateForm(std::move(model), viewCentre, PaintWhen::InEveryState)
 {
+}
+
+void BundleForm::BlendeErase()
+{
+    if (sharedModel().BlendeOn)
+        Blende->Erase();
+}
+
+void BundleForm::BlendeDraw()
+{
+    if (sharedModel().BlendeOn)
+        Blende->Draw();
 }
 
 void BundleForm::bindPaintedPanels(QWidget* Panel1, QWidget* PanelL)
@@ -24,6 +38,27 @@ void BundleForm::bindSourceButtons(QAbstractButton* ButtonPunktquelle, QAbstract
     spinButtonPX_ = SpinButtonPX;
     connect(ButtonPunktquelle, &QAbstractButton::clicked, this, [this] { ButtonPunktquelleClick(); });
     connect(buttonParallel, &QAbstractButton::clicked, this, [this] { buttonParallelClick(); });
+}
+
+void BundleForm::bindAperturePanel(QWidget* PanelBlende, QLineEdit* EditBlendeX, QLineEdit* EditBlendeY)
+{
+    panelBlende_ = PanelBlende;
+    editBlendeX_ = EditBlendeX;
+    editBlendeY_ = EditBlendeY;
+}
+
+void BundleForm::ButtonBClick()
+{
+    BundleModel& m = sharedModel();
+    panelBlende_->setVisible(false);
+    EraseStrahlen();
+    Blende->Erase();
+    m.BlendeOn = false;
+    RedrawAll();
+    m.BlendeX = 2;
+    editBlendeX_->setText(platform::formatFixed(m.BlendeX, 3, 1));
+    m.BlendeBreite = 6;
+    editBlendeY_->setText(platform::formatFixed(m.BlendeBreite, 3, 1));
 }
 
 void BundleForm::buttonParallelClick()

@@ -2,6 +2,9 @@
 
 #include "common/BundleModel.h"
 #include "common/TemplateForm.h"
+#include "common/UBlende.h"
+
+#include <memory>
 
 class QAbstractButton;
 
@@ -24,6 +27,9 @@ public:
 
     BundleModel& sharedModel() const { return static_cast<BundleModel&>(frameModel()); }
 
+    // The aperture plate, made by the program's FormCreate.
+    std::unique_ptr<TBlende> Blende;
+
     // The bench's pen moved, or a line drawn with it, to a ray's point.
     void MoveToStrahl(const TStrahl& ray);
     void LineToStrahl(const TStrahl& ray);
@@ -35,13 +41,25 @@ public:
     void buttonParallelClick();
     void ButtonPunktquelleClick();
 
+    // Handlers the window carries with no control or menu item to trigger them: the aperture
+    // panel's close button, which takes the plate off and puts its fields at 2 and 6; the
+    // parents of the compression and the y-compression submenus.
+    void ButtonBClick();
+    void zoom1Click() {}
+    void yAchsestauchen1Click() {}
+
 protected:
     BundleForm(std::unique_ptr<BundleModel> model, double viewCentre);
+    // The plate stands on the bench only while the aperture is on.
+    void BlendeErase() override;
+    void BlendeDraw() override;
     // The panels that the paint handler shows.
     void bindPaintedPanels(QWidget* Panel1, QWidget* PanelL);
     // The source buttons and the source distance's field and stepper they enable.
     void bindSourceButtons(QAbstractButton* ButtonPunktquelle, QAbstractButton* buttonParallel, QWidget* EditPX,
                            QWidget* SpinButtonPX);
+    // The aperture's panel and its two fields.
+    void bindAperturePanel(QWidget* PanelBlende, QLineEdit* EditBlendeX, QLineEdit* EditBlendeY);
 
 private:
     void selectSource(bool punktquelle);
@@ -50,6 +68,9 @@ private:
     QWidget* panelL_ = nullptr;
     QWidget* editPX_ = nullptr;
     QWidget* spinButtonPX_ = nullptr;
+    QWidget* panelBlende_ = nullptr;
+    QLineEdit* editBlendeX_ = nullptr;
+    QLineEdit* editBlendeY_ = nullptr;
 };
 
 } // namespace common

@@ -205,13 +205,15 @@ void TemplateForm::writeFlagText(QLineEdit* field, bool& flag, const QString& te
 }
 
 void TemplateForm::spinClick(float& value, QLineEdit* field, const std::function<void(float&)>& step,
-                             const std::function<bool()>& refused)
+                             const std::function<bool()>& refused, const std::function<void(float&)>& snap)
 {
     const float previous = value;
     EraseAll();
     step(value);
     if (refused && refused())
         value = previous;
+    if (snap)
+        snap(value);
     field->setText(FieldText(field));
     FieldChanged(field);
     RedrawAll();

@@ -176,9 +176,9 @@ protected:
                   const std::vector<FlagText>& flags);
     void writeFlagText(QLineEdit* field, bool& flag, const QString& text);
     // The course of a spin click: erase, step by the field's rules, put the previous value back
-    // where `refused` says so (while the bench is erased), show, redraw.
+    // where `refused` says so (while the bench is erased), snap what stands, show, redraw.
     void spinClick(float& value, QLineEdit* field, const std::function<void(float&)>& step,
-                   const std::function<bool()>& refused = {});
+                   const std::function<bool()>& refused = {}, const std::function<void(float&)>& snap = {});
     // A value field's course has ended.
     virtual void FieldChanged(const QLineEdit* field) { (void)field; }
 

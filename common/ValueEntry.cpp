@@ -1,5 +1,7 @@
 #include "common/ValueEntry.h"
 
+#include "common/TemplateForm.h"
+#include "platform/Messages.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -35,6 +37,19 @@ std::optional<double> FieldNumber(const QString& text, std::string_view keys)
     if (number && std::fabs(*number) > std::numeric_limits<float>::max())
         number.reset();
     return number;
+}
+
+void EnterNumber(TemplateForm& form, const QString& text, std::string_view keys,
+                 const std::function<void(double number)>& store)
+{
+    form.EraseAll();
+    const std::optional<double> number = FieldNumber(text, keys);
+    if (!number) {
+        platform::ApplicationErrorBox(QStringLiteral("'%1' ist kein gültiger Gleitkommawert.").arg(text));
+        return;
+    }
+    store(*number);
+    form.RedrawAll();
 }
 
 } // namespace common

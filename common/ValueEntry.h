@@ -2,10 +2,13 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
 namespace common {
+
+class TemplateForm;
 
 constexpr char kBackspace = 8;
 constexpr char kEnter = 13;
@@ -21,5 +24,12 @@ bool FilterEditKey(char& key, std::string_view keys);
 // or dropped text skips the key filter, so the text is judged by the same keys; a number must
 // be finite and fit a 4-byte float.
 std::optional<double> FieldNumber(const QString& text, std::string_view keys);
+
+// The course of Enter in a field of the thick lens and the mirror: the bench erased, the whole
+// text converted and stored by the field's rules, the bench drawn again. A text that is no
+// number shows the application's error box "'…' ist kein gültiger Gleitkommawert." and keeps
+// the value; the erased bench returns with the paint that the box's closing brings.
+void EnterNumber(TemplateForm& form, const QString& text, std::string_view keys,
+                 const std::function<void(double number)>& store);
 
 } // namespace common

@@ -3,6 +3,7 @@
 #include "thicklens/Main1.h"
 
 #include "platform/DialogForm.h"
+#include "platform/MenuItem.h"
 
 namespace thicklens {
 
@@ -10,10 +11,23 @@ TDBrechung::TDBrechung(TForm1& form, QScreen* screen)
     : QDialog(&form), form_(form)
 {
     ui.setupUi(this);
-    platform::makeBitButton(ui.OKBtn, platform::BitButtonKind::Ok);
+    platform::makeBitButton(ui.OKBtn, platform::BitButtonKind::Ok, [this] { OKBtnClick(); });
     platform::makeBitButton(ui.CancelBtn, platform::BitButtonKind::Cancel);
     platform::makeDialogForm(this, screen);
     ui.OKBtn->setFocus();
+}
+
+void TDBrechung::OKBtnClick()
+{
+    if (form_.model.MainPainted) {
+        form_.Linse->ComputeHauptebenen();
+        form_.Pfeil->EraseWithPrevious();
+        form_.Linse->Draw();
+        form_.DrawAxis();
+        form_.Pfeil->DrawStrahlen();
+    }
+    if (ui.BHaupt->isChecked())
+        platform::menu::setChecked(form_.ui.Hauptebenen1, true);
 }
 
 } // namespace thicklens

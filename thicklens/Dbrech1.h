@@ -21,6 +21,11 @@ public:
 
     Ui::TDBrechung ui;
 
+    // Once the window has been painted: the rays drawn under the choice when the dialog was
+    // opened erased, the lens, the axis and the rays of the new choice drawn. The construction
+    // brings the principal planes with it.
+    void OKBtnClick();
+
 private:
     TForm1& form_;
 };

@@ -8,10 +8,11 @@
 
 #include "common/BundleForm.h"
 #include "common/Dinfo.h"
-#include "common/UBlende.h"
 
 #include "ui_Main1.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 class QScreen;
@@ -30,10 +31,9 @@ public:
     Model& model;
     Ui::TForm1 ui;
 
-    // The optics objects and the one aperture plate of the run, made by FormCreate.
+    // The optics objects, made by FormCreate with the one aperture plate of the run.
     std::unique_ptr<Tlinse> Linse;
     std::unique_ptr<TPfeil> Pfeil;
-    std::unique_ptr<common::TBlende> Blende;
     // The dialogs, made hidden after the main window.
     std::unique_ptr<TDOptionen> DOptionen;
     std::unique_ptr<TDBrechung> DBrechung;
@@ -49,13 +49,78 @@ public:
     // checked or the construction at the principal planes is drawn.
     bool HauptebenenShown() const;
 
-protected:
-    void BlendeErase() override;
-    void BlendeDraw() override;
+    // "&Neu": the start lens, source and ray options in vacuum, no aperture and no preset; the
+    // light, the aperture's place and width, the view and the check marks stay.
+    void Button1Click();
+    // The flat-face buttons: each toggles its face flat or curved. With both faces flat the
+    // cardinal points are gone: their items are unchecked and locked, the values panel hidden.
+    void ueblClick();
+    void uebrClick();
+    void Hauptebenen1Click();
+    void Werte1Click();
+    void Brechung1Click();
+    // The four surroundings items, one of which is checked.
+    void nA1Click(QAction* Sender);
+    void ButtonBlendeClick();
+    void Pfeile1Click();
+    // The presets: spherical aberration, coma and field curvature; chosen again, "&Neu".
+    void ChrAb1Click();
+    void Koma1Click();
+    void BFW1Click();
+
+    // Handlers carried with no control or menu item to trigger them.
+    void LinseButton1Click();
+    void BitBtn1Click();
+    void PfeilButton1Click();
+    void ButtonLClick();
+
+    // The value fields: every typed key and Enter in an edit field, and the halves of its spin
+    // button. The aperture-width buttons are the template's.
+    void Edit1RlKeyPress(char& Key);
+    void SpinButton1RlDownClick();
+    void SpinButton1RlUpClick();
+    void Edit1RrKeyPress(char& Key);
+    void SpinButton1RrDownClick();
+    void SpinButton1RrUpClick();
+    void Edit1DickKeyPress(char& Key);
+    void SpinButton1DickDownClick();
+    void SpinButton1DickUpClick();
+    void Edit1nLKeyPress(char& Key);
+    void SpinButton1DownClick();
+    void SpinButton1UpClick();
+    void EditPXKeyPress(char& Key);
+    void SpinButtonPXDownClick();
+    void SpinButtonPXUpClick();
+    void EditPYKeyPress(char& Key);
+    void SpinButtonPYDownClick();
+    void SpinButtonPYUpClick();
+    void EditBlendeXKeyPress(char& Key);
+    void SpinBlendeXDownClick();
+    void SpinBlendeXUpClick();
+    void EditBlendeYKeyPress(char& Key);
 
 private:
+    struct Preset;
+
     void makeForms(QScreen* screen);
     void bindEvents();
+    void bindMenus();
+    void bindValueFields();
+    void bindFieldTexts();
+    // The radius fields follow their faces; with both faces flat the items that show the
+    // cardinal points are locked. Check marks stay as they are.
+    void enableFaces();
+    void faceSwitched();
+    // The "&Neu" values with their fields, the ray options, vacuum.
+    void setNeuValues();
+    void choosePreset(const Preset& preset);
+    void setRayCount(std::int16_t count);
+    // The source steppers' test while the left face is concave and the source near it: the
+    // step stands only while the source stays inside the face's sphere by 0,5.
+    bool outsideConcaveFace(bool stepAlongX) const;
+    void stepRadius(float& r, QLineEdit* field, float step);
+    void stepSourceY(float step);
+    void stepBlendeX(float step);
 };
 
 } // namespace thicklens
