@@ -219,6 +219,15 @@ void TemplateForm::spinClick(float& value, QLineEdit* field, const std::function
     RedrawAll();
 }
 
+void TemplateForm::WorldPath(std::span<const TWeltPunkt> points)
+{
+    if (points.empty())
+        return;
+    WorldMoveTo(points.front().x, points.front().y);
+    for (const TWeltPunkt p : points.subspan(1))
+        WorldLineTo(p.x, p.y);
+}
+
 void TemplateForm::layOutBench()
 {
     const BenchLayout layout = benchLayout(ClientHeight(), Width());
@@ -273,11 +282,11 @@ void TemplateForm::SpinBlendeYUpClick()
         stepBlendeBreite(0.5f);
 }
 
-void TemplateForm::stepBlendeBreite(float step)
+void TemplateForm::stepBlendeBreite(float step, float most)
 {
     EraseAll();
     BlendeErase();
-    frame_->BlendeBreite += step;
+    frame_->BlendeBreite = std::min(frame_->BlendeBreite + step, most);
     if (std::fabs(frame_->BlendeBreite) < 0.01f)
         frame_->BlendeBreite = 0;
     editBlendeY_->setText(platform::formatFixed(frame_->BlendeBreite, 3, 1));

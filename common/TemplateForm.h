@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -60,6 +61,8 @@ public:
     void WorldLineTo(double x, double y);
     // A filled polygon through world points, with the bench's current pen and brush.
     void WorldPolygon(std::span<const TWeltPunkt> points);
+    // A move to the first point and a line to each next one; nothing for no points.
+    void WorldPath(std::span<const TWeltPunkt> points);
 
     virtual void EraseAll() = 0;
     virtual void EraseAxis() = 0;
@@ -189,13 +192,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // One step of the aperture's width between an erase and a redraw, the plate erased and
+    // drawn again around it: snapped to 0 below 0,01 and held at `most`.
+    void stepBlendeBreite(float step, float most = std::numeric_limits<float>::infinity());
+
 private:
     QScreen* placeOnScreen(QScreen* screen);
     void finishForm(QScreen* screen);
     QPointF pixelOf(TWeltPunkt p) const;
     // The paint message of a change of the window's state or size.
     void windowChanged();
-    void stepBlendeBreite(float step);
     void drawPrintFrame();
     bool isPanel(const QObject* object) const;
 

@@ -21,6 +21,14 @@ bool TypeableText(const QString& text, std::string_view keys)
 
 } // namespace
 
+void StepSkippingZero(float& value, float step)
+{
+    value += step;
+    if (std::fabs(value) < 0.1f)
+        value = std::copysign(0.5f, step);
+    value = std::clamp(value, -100.0f, 100.0f);
+}
+
 bool FilterEditKey(char& key, std::string_view keys)
 {
     const bool kept = key == kBackspace || key == kEnter || (key != 0 && keys.find(key) != keys.npos);
@@ -39,9 +47,11 @@ std::optional<double> FieldNumber(const QString& text, std::string_view keys)
     return number;
 }
 
-void EnterNumber(TemplateForm& form, const QString& text, std::string_view keys,
+void EnterNumber(TemplateForm& form, char& EditKey, const QString& text, std::string_view keys,
                  const std::function<void(double number)>& store)
 {
+    if (!FilterEditKey(EditKey, keys))
+        return;
     form.EraseAll();
     const std::optional<double> number = FieldNumber(text, keys);
     if (!number) {

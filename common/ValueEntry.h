@@ -16,6 +16,10 @@ constexpr char kEnter = 13;
 constexpr std::string_view kSignedKeys = ",-0123456789";
 constexpr std::string_view kUnsignedKeys = ",0123456789";
 
+// A signed value of magnitude 0,5 … 100 stepped by `step` (±0,5) in 4-byte floats: it never
+// stops at 0, from 0,5 down it is -0,5, and it stays within -100 … 100.
+void StepSkippingZero(float& value, float step);
+
 // Keeps a key of the field, turns "." into "," and swallows any other; says whether it is
 // Enter.
 bool FilterEditKey(char& key, std::string_view keys);
@@ -25,11 +29,12 @@ bool FilterEditKey(char& key, std::string_view keys);
 // be finite and fit a 4-byte float.
 std::optional<double> FieldNumber(const QString& text, std::string_view keys);
 
-// The course of Enter in a field of the thick lens and the mirror: the bench erased, the whole
-// text converted and stored by the field's rules, the bench drawn again. A text that is no
-// number shows the application's error box "'…' ist kein gültiger Gleitkommawert." and keeps
-// the value; the erased bench returns with the paint that the box's closing brings.
-void EnterNumber(TemplateForm& form, const QString& text, std::string_view keys,
+// The course of a key in a field of the thick lens and the mirror: the key filtered; on Enter
+// the bench erased, the whole text converted and stored by the field's rules, the bench drawn
+// again. A text that is no number shows the application's error box "'…' ist kein gültiger
+// Gleitkommawert." and keeps the value; the erased bench returns with the paint that the
+// box's closing brings.
+void EnterNumber(TemplateForm& form, char& EditKey, const QString& text, std::string_view keys,
                  const std::function<void(double number)>& store);
 
 } // namespace common

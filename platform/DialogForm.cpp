@@ -9,12 +9,13 @@
 
 namespace platform {
 
-void makeDialogForm(QDialog* dialog, QScreen* screen)
+void makeDialogForm(QDialog* dialog, QScreen* screen, bool scaled)
 {
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     dialog->setScreen(screen);
     dialog->move(screen->geometry().topLeft());
-    scaleForm(dialog, QSize(800, 600), screen->geometry().size());
+    if (scaled)
+        scaleForm(dialog, QSize(800, 600), screen->geometry().size());
     dialog->setFixedSize(dialog->size());
     QRect frame(QPoint(), dialog->size());
     frame.moveCenter(screen->geometry().center());

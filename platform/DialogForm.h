@@ -9,8 +9,9 @@ class QScreen;
 namespace platform {
 
 // A dialog form of the old library: a fixed dialog frame with title and close button, laid
-// out at the 800 × 600 design size, scaled to the screen it is made on and centred on it.
-void makeDialogForm(QDialog* dialog, QScreen* screen);
+// out at the 800 × 600 design size, scaled to the screen it is made on (unless it carries no
+// scaler) and centred on it.
+void makeDialogForm(QDialog* dialog, QScreen* screen, bool scaled = true);
 
 // The kinds of bit button of a dialog: each has its caption from the German strings and its
 // glyph; OK is the dialog's default button.

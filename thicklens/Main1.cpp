@@ -2,6 +2,8 @@
 
 #include "thicklens/UHilfen.h"
 
+#include "common/ValueEntry.h"
+
 #include "platform/Application.h"
 #include "platform/MenuItem.h"
 #include "platform/ModalDialog.h"
@@ -487,13 +489,9 @@ void TForm1::Edit1RrKeyPress(char& Key)
              flags(model, QStringLiteral("0,5"), QStringLiteral("100"), QStringLiteral("-100")));
 }
 
-// A radius steps by 0,5 within -100 … 100 and never reaches 0: from 0,5 down it is -0,5.
 void TForm1::stepRadius(float& r, QLineEdit* field, float step)
 {
-    spinClick(r, field, [step](float& v) {
-        v = snappedTo(v + step, 0.1f, std::copysign(0.5f, step));
-        v = std::clamp(v, -100.0f, 100.0f);
-    });
+    spinClick(r, field, [step](float& v) { common::StepSkippingZero(v, step); });
 }
 
 void TForm1::SpinButton1RlDownClick()

@@ -5,18 +5,10 @@
 #include "common/ValueEntry.h"
 
 #include <cmath>
-#include <functional>
 
 namespace thicklens {
 
 namespace {
-
-// The course of every routine: filter the key; on Enter erase, convert, store, redraw.
-void onEnter(TForm1& form, const QString& text, std::string_view keys, const std::function<void(double)>& store)
-{
-    if (common::FilterEditKey(form.model.EditKey, keys))
-        common::EnterNumber(form, text, keys, store);
-}
 
 // Clamps the value to a limit and raises the limit's flag.
 void clampAbove(float& v, float most, bool& flag)
@@ -42,7 +34,7 @@ void EditEnterSigned(TForm1& form, float& v, const QString& text, std::uint8_t m
     Model& m = form.model;
     if (mode == 1 && m.EditKey == common::kEnter && m.Rl < 0 && m.PunktX > -5)
         return;
-    onEnter(form, text, common::kSignedKeys, [&](double number) {
+    common::EnterNumber(form, m.EditKey, text, common::kSignedKeys, [&](double number) {
         v = float(number);
         if (mode == 0) {
             if (std::fabs(v) < 0.5f) {
@@ -61,7 +53,7 @@ void EditEnterSigned(TForm1& form, float& v, const QString& text, std::uint8_t m
 void EditEnterPositive(TForm1& form, float& v, const QString& text, std::uint8_t mode)
 {
     Model& m = form.model;
-    onEnter(form, text, common::kUnsignedKeys, [&](double number) {
+    common::EnterNumber(form, m.EditKey, text, common::kUnsignedKeys, [&](double number) {
         v = float(number);
         if (mode == 0) {
             clampBelow(v, 0.5f, m.EditAtMin);
@@ -80,7 +72,7 @@ void EditEnterDistance(TForm1& form, float& v, const QString& text, std::uint8_t
 {
     Model& m = form.model;
     const float old = v;
-    onEnter(form, text, common::kUnsignedKeys, [&](double number) {
+    common::EnterNumber(form, m.EditKey, text, common::kUnsignedKeys, [&](double number) {
         v = float(-number);
         const bool refused = mode == 1 ? m.Rl < 0 && v > -5 : v > -1;
         if (refused)

@@ -90,11 +90,8 @@ void TPfeil::PaintHaupt()
 
 void TPfeil::paintRays(const std::vector<TracedRay>& rays)
 {
-    for (const TracedRay& ray : rays) {
-        form_.WorldMoveTo(ray.points.front().x, ray.points.front().y);
-        for (std::size_t i = 1; i < ray.points.size(); ++i)
-            form_.WorldLineTo(ray.points[i].x, ray.points[i].y);
-    }
+    for (const TracedRay& ray : rays)
+        form_.WorldPath(ray.points);
 }
 
 // Dashed lines are 1 pixel wide; the pen is solid with its width again after them.

@@ -1,0 +1,62 @@
+#include "mirror/Doption4.h"
+
+#include "mirror/Main4.h"
+
+#include "platform/DialogForm.h"
+
+#include <algorithm>
+
+namespace mirror {
+
+TDOptionen::TDOptionen(TForm1& form, QScreen* screen)
+    : common::BundleOptions(form.model, &form), form_(form)
+{
+    ui.setupUi(this);
+    bindShared(ui.LabelStrDichte, ui.SpinStrDichte, ui.LabelStrDicke, ui.SpinStrDicke);
+    connect(ui.SpinStrDichte, &platform::SpinButton::upClick, this, [this] { SpinStrDichteUpClick(); });
+    connect(ui.SpinStrdicke2, &platform::SpinButton::downClick, this, [this] { SpinStrdicke2DownClick(); });
+    connect(ui.SpinStrdicke2, &platform::SpinButton::upClick, this, [this] { SpinStrdicke2UpClick(); });
+    platform::makeBitButton(ui.OKBtn, platform::BitButtonKind::Ok, [this] { OKBtnClick(); });
+    platform::makeBitButton(ui.CancelBtn, platform::BitButtonKind::Cancel);
+    platform::makeDialogForm(this, screen);
+    ui.OKBtn->setFocus();
+}
+
+void TDOptionen::SpinStrDichteUpClick()
+{
+    stepDichteUp(50);
+}
+
+void TDOptionen::stepGreen(int step)
+{
+    Model& m = form_.model;
+    m.Strahldicke2Wahl = std::int16_t(std::clamp(m.Strahldicke2Wahl + step, 0, 4));
+    showGreenChoice();
+}
+
+void TDOptionen::SpinStrdicke2DownClick()
+{
+    stepGreen(-1);
+}
+
+void TDOptionen::SpinStrdicke2UpClick()
+{
+    stepGreen(1);
+}
+
+void TDOptionen::showGreenChoice()
+{
+    ui.LabelStrDicke2->setText(QString::number(form_.model.Strahldicke2Wahl));
+}
+
+void TDOptionen::OKBtnClick()
+{
+    Model& m = form_.model;
+    form_.EraseAll();
+    m.Strahldicke = m.StrahldickeWahl;
+    m.Strahldicke2 = m.Strahldicke2Wahl;
+    m.Strahldichte = m.StrahldichteWahl;
+    form_.RedrawAll();
+}
+
+} // namespace mirror

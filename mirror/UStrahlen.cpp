@@ -1,0 +1,68 @@
+#include "mirror/UStrahlen.h"
+
+#include "mirror/Main4.h"
+
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+
+namespace mirror {
+
+TPfeil::TPfeil(TForm1& form)
+    : form_(form)
+{
+}
+
+MirrorBundle TPfeil::inputs() const
+{
+    const Model& m = form_.model;
+    return {m.ParabolOn ? MirrorKind::Parabola : MirrorKind::Sphere, m.ParabolOn ? m.BrennweiteP : m.Brennweite,
+            m.Pt[5], m.Pt[6], m.Punktquelle, m.PunktX, m.PunktY, m.BlendeOn, m.BlendeX, m.BlendeBreite,
+            m.Strahldichte, m.XStauchung, m.ScrollOffset};
+}
+
+void TPfeil::Init()
+{
+    common::InitBundle(form_.model.Pfeil, form_.model.PunktX, form_.model.PunktY);
+}
+
+void TPfeil::DrawStrahlen()
+{
+    Model& m = form_.model;
+    Init();
+    m.Strahlen.clear();
+    m.RotDicke = m.Strahldicke;
+    m.GruenDicke = m.Strahldicke2;
+    form_.Image1()->canvas().pen.width = m.Strahldicke;
+    if (m.Strahldicke == 0)
+        return;
+    const MirrorBundle in = inputs();
+    ComputeFan(m.Pfeil, in);
+    m.Strahlen = PaintExakt(m.Pfeil, in);
+    paint(platform::clRed, platform::clGreen);
+}
+
+void TPfeil::EraseStrahlen()
+{
+    paint(platform::clWhite, platform::clWhite);
+}
+
+// The red parts with the incoming rays' width, the green ones with the reflected rays' width
+// (0 leaves them out); the pen keeps the incoming width afterwards.
+void TPfeil::paint(platform::Color red, platform::Color green)
+{
+    const Model& m = form_.model;
+    if (m.RotDicke == 0)
+        return;
+    platform::Pen& pen = form_.Image1()->canvas().pen;
+    for (const TracedRay& ray : m.Strahlen) {
+        pen = {red, m.RotDicke, platform::PenStyle::Solid, platform::PenMode::Copy};
+        form_.WorldPath(ray.incoming);
+        if (m.GruenDicke == 0)
+            continue;
+        pen = {green, m.GruenDicke, platform::PenStyle::Solid, platform::PenMode::Copy};
+        form_.WorldPath(ray.reflected);
+    }
+    pen = {red, m.RotDicke, platform::PenStyle::Solid, platform::PenMode::Copy};
+}
+
+} // namespace mirror

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "mirror/Reflection.h"
+
+#include "platform/Color.h"
+
+#include <vector>
+
+namespace mirror {
+
+class TForm1;
+
+// The light bundle of the mirror: a point source or a parallel beam, each ray drawn red to its
+// first hit and green through its reflections to the edge of the view or the aperture plate.
+// An erase paints the rays of the last drawing once more in white with their pen widths,
+// however the values have changed since.
+class TPfeil {
+public:
+    explicit TPfeil(TForm1& form);
+
+    // The source taken over for a drawing.
+    void Init();
+    void DrawStrahlen();
+    void EraseStrahlen();
+
+private:
+    MirrorBundle inputs() const;
+    void paint(platform::Color red, platform::Color green);
+
+    TForm1& form_;
+};
+
+} // namespace mirror
