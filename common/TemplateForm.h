@@ -3,12 +3,15 @@
 #include "common/FrameModel.h"
 #include "common/Mapping.h"
 #include "common/Strahl.h"
+#include "platform/Edit.h"
 #include "platform/Printing.h"
+#include "platform/SpinButton.h"
 
 #include <QList>
 #include <QMainWindow>
 
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <span>
@@ -21,7 +24,6 @@ class QMenu;
 class QScreen;
 
 namespace platform {
-class Edit;
 class Image;
 }
 
@@ -163,6 +165,30 @@ protected:
     virtual void BlendeErase() = 0;
     virtual void BlendeDraw() = 0;
     void requestFormPaint();
+
+    // A value field's handlers: the key press of its edit, the two halves of its spin button.
+    template <class Form>
+    struct KeyBinding {
+        platform::Edit* edit;
+        void (Form::*keyPress)(char&);
+    };
+    template <class Form>
+    struct SpinBinding {
+        platform::SpinButton* button;
+        void (Form::*down)();
+        void (Form::*up)();
+    };
+    template <class Form>
+    void bindFields(Form* form, std::initializer_list<KeyBinding<Form>> edits,
+                    std::initializer_list<SpinBinding<Form>> spins)
+    {
+        for (const KeyBinding<Form>& e : edits)
+            e.edit->setKeyPressHandler([form, handler = e.keyPress](char& key) { (form->*handler)(key); });
+        for (const SpinBinding<Form>& s : spins) {
+            connect(s.button, &platform::SpinButton::downClick, this, [form, click = s.down] { (form->*click)(); });
+            connect(s.button, &platform::SpinButton::upClick, this, [form, click = s.up] { (form->*click)(); });
+        }
+    }
 
     // A value field's format: the value it shows of the model, fixed (precision, digits).
     struct FieldFormat {

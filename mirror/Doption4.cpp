@@ -16,10 +16,7 @@ TDOptionen::TDOptionen(TForm1& form, QScreen* screen)
     connect(ui.SpinStrDichte, &platform::SpinButton::upClick, this, [this] { SpinStrDichteUpClick(); });
     connect(ui.SpinStrdicke2, &platform::SpinButton::downClick, this, [this] { SpinStrdicke2DownClick(); });
     connect(ui.SpinStrdicke2, &platform::SpinButton::upClick, this, [this] { SpinStrdicke2UpClick(); });
-    platform::makeBitButton(ui.OKBtn, platform::BitButtonKind::Ok, [this] { OKBtnClick(); });
-    platform::makeBitButton(ui.CancelBtn, platform::BitButtonKind::Cancel);
-    platform::makeDialogForm(this, screen);
-    ui.OKBtn->setFocus();
+    platform::makeOkCancelForm(this, screen, ui.OKBtn, ui.CancelBtn, [this] { OKBtnClick(); });
 }
 
 void TDOptionen::SpinStrDichteUpClick()

@@ -2,7 +2,7 @@
 
 #include "mirror/Main4.h"
 
-#include "common/CanvasFonts.h"
+#include "common/CanvasStyle.h"
 #include "common/DimensionArrow.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -10,23 +10,6 @@
 #include "platform/Pixels.h"
 
 namespace mirror {
-
-namespace {
-
-void setColours(platform::Canvas& canvas, platform::Color pen, platform::Color brush)
-{
-    canvas.pen = {pen, 2, platform::PenStyle::Solid, platform::PenMode::Copy};
-    canvas.brush = {brush, platform::BrushStyle::Solid};
-    common::setLetterFont(canvas, pen);
-}
-
-void line(platform::Canvas& canvas, double x1, double y1, double x2, double y2)
-{
-    canvas.MoveTo(x1, y1);
-    canvas.LineTo(x2, y2);
-}
-
-} // namespace
 
 MirrorMarks::MirrorMarks(TForm1& form)
     : form_(form)
@@ -40,8 +23,8 @@ void MirrorMarks::setMirrorPen()
 
 void MirrorMarks::setMarks(platform::Color pen, platform::Color benchBrush, platform::Color stripBrush)
 {
-    setColours(form_.Image1()->canvas(), pen, benchBrush);
-    setColours(form_.Image2()->canvas(), pen, stripBrush);
+    common::setMarkColours(form_.Image1()->canvas(), pen, benchBrush);
+    common::setMarkColours(form_.Image2()->canvas(), pen, stripBrush);
 }
 
 void MirrorMarks::Draw()
@@ -88,9 +71,9 @@ void MirrorMarks::PaintBemassung()
     const int H1 = form_.Image1()->ClientHeight();
     const int H2 = form_.Image2()->ClientHeight();
     bench.pen.width = 2;
-    line(bench, at.Sx, H1 / 2, at.Sx, H1);
+    common::paintLine(bench, at.Sx, H1 / 2, at.Sx, H1);
     bench.TextOut(at.Sx + 6, H1 / 2 - 17, QStringLiteral("S"));
-    line(strip, at.Sx, 0, at.Sx, platform::toPixel(3.0 * H2 / 7));
+    common::paintLine(strip, at.Sx, 0, at.Sx, platform::toPixel(3.0 * H2 / 7));
     common::PaintDimensionArrow(strip, at.F.x(), platform::toPixel(2.0 * H2 / 7), at.Sx);
     PaintBemassungLabels();
 }
@@ -107,8 +90,8 @@ void MirrorMarks::PaintBemassungF()
     const QPointF F = marks().F;
     const int H2 = form_.Image2()->ClientHeight();
     form_.Image1()->canvas().pen.width = 2;
-    line(form_.Image1()->canvas(), F.x(), F.y(), F.x(), form_.Image1()->ClientHeight());
-    line(form_.Image2()->canvas(), F.x(), 0, F.x(), platform::toPixel(3.0 * H2 / 7));
+    common::paintLine(form_.Image1()->canvas(), F.x(), F.y(), F.x(), form_.Image1()->ClientHeight());
+    common::paintLine(form_.Image2()->canvas(), F.x(), 0, F.x(), platform::toPixel(3.0 * H2 / 7));
 }
 
 void MirrorMarks::DrawBemassung()

@@ -36,4 +36,13 @@ void makeBitButton(QPushButton* button, BitButtonKind kind, std::function<void()
     });
 }
 
+void makeOkCancelForm(QDialog* dialog, QScreen* screen, QPushButton* ok, QPushButton* cancel,
+                      std::function<void()> onOk)
+{
+    makeBitButton(ok, BitButtonKind::Ok, std::move(onOk));
+    makeBitButton(cancel, BitButtonKind::Cancel);
+    makeDialogForm(dialog, screen);
+    ok->setFocus();
+}
+
 } // namespace platform

@@ -13,6 +13,10 @@ namespace platform {
 // scaler) and centred on it.
 void makeDialogForm(QDialog* dialog, QScreen* screen, bool scaled = true);
 
+// A dialog form with its OK and Cancel bit buttons, OK focused; a click on OK runs `onOk` first.
+void makeOkCancelForm(QDialog* dialog, QScreen* screen, QPushButton* ok, QPushButton* cancel,
+                      std::function<void()> onOk);
+
 // The kinds of bit button of a dialog: each has its caption from the German strings and its
 // glyph; OK is the dialog's default button.
 enum class BitButtonKind { Ok, Cancel };

@@ -11,10 +11,7 @@ TDBrechung::TDBrechung(TForm1& form, QScreen* screen)
     : QDialog(&form), form_(form)
 {
     ui.setupUi(this);
-    platform::makeBitButton(ui.OKBtn, platform::BitButtonKind::Ok, [this] { OKBtnClick(); });
-    platform::makeBitButton(ui.CancelBtn, platform::BitButtonKind::Cancel);
-    platform::makeDialogForm(this, screen);
-    ui.OKBtn->setFocus();
+    platform::makeOkCancelForm(this, screen, ui.OKBtn, ui.CancelBtn, [this] { OKBtnClick(); });
 }
 
 void TDBrechung::OKBtnClick()

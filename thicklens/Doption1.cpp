@@ -12,10 +12,7 @@ TDOptionen::TDOptionen(TForm1& form, QScreen* screen)
     ui.setupUi(this);
     bindShared(ui.LabelStrDichte, ui.SpinStrDichte, ui.LabelStrDicke, ui.SpinStrDicke);
     connect(ui.SpinStrDichte, &platform::SpinButton::upClick, this, [this] { SpinStrDichteUpClick(); });
-    platform::makeBitButton(ui.OKBtn, platform::BitButtonKind::Ok, [this] { OKBtnClick(); });
-    platform::makeBitButton(ui.CancelBtn, platform::BitButtonKind::Cancel);
-    platform::makeDialogForm(this, screen);
-    ui.OKBtn->setFocus();
+    platform::makeOkCancelForm(this, screen, ui.OKBtn, ui.CancelBtn, [this] { OKBtnClick(); });
 }
 
 void TDOptionen::SpinStrDichteUpClick()

@@ -106,36 +106,27 @@ void TForm1::bindMenus()
 
 void TForm1::bindValueFields()
 {
-    using KeyPress = void (TForm1::*)(char&);
-    const std::pair<platform::Edit*, KeyPress> edits[] = {
-        {ui.Edit1Rl, &TForm1::Edit1RlKeyPress},   {ui.Edit1Rr, &TForm1::Edit1RrKeyPress},
-        {ui.Edit1Dick, &TForm1::Edit1DickKeyPress}, {ui.Edit1nL, &TForm1::Edit1nLKeyPress},
-        {ui.EditPX, &TForm1::EditPXKeyPress},     {ui.EditPY, &TForm1::EditPYKeyPress},
-        {ui.EditBlendeX, &TForm1::EditBlendeXKeyPress}, {ui.EditBlendeY, &TForm1::EditBlendeYKeyPress},
-    };
-    for (const auto& [edit, handler] : edits)
-        edit->setKeyPressHandler([this, handler](char& key) { (this->*handler)(key); });
-
-    using Click = void (TForm1::*)();
-    struct Spin {
-        platform::SpinButton* button;
-        Click down;
-        Click up;
-    };
-    const Spin spins[] = {
-        {ui.SpinButton1Rl, &TForm1::SpinButton1RlDownClick, &TForm1::SpinButton1RlUpClick},
-        {ui.SpinButton1Rr, &TForm1::SpinButton1RrDownClick, &TForm1::SpinButton1RrUpClick},
-        {ui.SpinButton1Dick, &TForm1::SpinButton1DickDownClick, &TForm1::SpinButton1DickUpClick},
-        {ui.SpinButton1, &TForm1::SpinButton1DownClick, &TForm1::SpinButton1UpClick},
-        {ui.SpinButtonPX, &TForm1::SpinButtonPXDownClick, &TForm1::SpinButtonPXUpClick},
-        {ui.SpinButtonPY, &TForm1::SpinButtonPYDownClick, &TForm1::SpinButtonPYUpClick},
-        {ui.SpinBlendeX, &TForm1::SpinBlendeXDownClick, &TForm1::SpinBlendeXUpClick},
-        {ui.SpinBlendeY, &TForm1::SpinBlendeYDownClick, &TForm1::SpinBlendeYUpClick},
-    };
-    for (const Spin& spin : spins) {
-        connect(spin.button, &platform::SpinButton::downClick, this, [this, click = spin.down] { (this->*click)(); });
-        connect(spin.button, &platform::SpinButton::upClick, this, [this, click = spin.up] { (this->*click)(); });
-    }
+    bindFields<TForm1>(this,
+        {
+            {ui.Edit1Rl, &TForm1::Edit1RlKeyPress},
+            {ui.Edit1Rr, &TForm1::Edit1RrKeyPress},
+            {ui.Edit1Dick, &TForm1::Edit1DickKeyPress},
+            {ui.Edit1nL, &TForm1::Edit1nLKeyPress},
+            {ui.EditPX, &TForm1::EditPXKeyPress},
+            {ui.EditPY, &TForm1::EditPYKeyPress},
+            {ui.EditBlendeX, &TForm1::EditBlendeXKeyPress},
+            {ui.EditBlendeY, &TForm1::EditBlendeYKeyPress},
+        },
+        {
+            {ui.SpinButton1Rl, &TForm1::SpinButton1RlDownClick, &TForm1::SpinButton1RlUpClick},
+            {ui.SpinButton1Rr, &TForm1::SpinButton1RrDownClick, &TForm1::SpinButton1RrUpClick},
+            {ui.SpinButton1Dick, &TForm1::SpinButton1DickDownClick, &TForm1::SpinButton1DickUpClick},
+            {ui.SpinButton1, &TForm1::SpinButton1DownClick, &TForm1::SpinButton1UpClick},
+            {ui.SpinButtonPX, &TForm1::SpinButtonPXDownClick, &TForm1::SpinButtonPXUpClick},
+            {ui.SpinButtonPY, &TForm1::SpinButtonPYDownClick, &TForm1::SpinButtonPYUpClick},
+            {ui.SpinBlendeX, &TForm1::SpinBlendeXDownClick, &TForm1::SpinBlendeXUpClick},
+            {ui.SpinBlendeY, &TForm1::SpinBlendeYDownClick, &TForm1::SpinBlendeYUpClick},
+        });
 }
 
 void TForm1::bindFieldTexts()

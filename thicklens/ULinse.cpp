@@ -2,7 +2,7 @@
 
 #include "thicklens/Main1.h"
 
-#include "common/CanvasFonts.h"
+#include "common/CanvasStyle.h"
 #include "common/DimensionArrow.h"
 #include "common/SilverErase.h"
 #include "platform/Canvas.h"
@@ -23,19 +23,6 @@ namespace {
 
 // Focal points farther than this from the left vertex are not shown.
 constexpr double kFernBrennpunkt = 500;
-
-void setColours(platform::Canvas& canvas, platform::Color pen, platform::Color brush)
-{
-    canvas.pen = {pen, 2, platform::PenStyle::Solid, platform::PenMode::Copy};
-    canvas.brush = {brush, platform::BrushStyle::Solid};
-    common::setLetterFont(canvas, pen);
-}
-
-void line(platform::Canvas& canvas, double x1, double y1, double x2, double y2)
-{
-    canvas.MoveTo(x1, y1);
-    canvas.LineTo(x2, y2);
-}
 
 // Integer division of two whole-numbered pixel distances, truncated toward zero.
 double halfOf(double pixels)
@@ -97,7 +84,7 @@ double Tlinse::xFStrich() const
 
 void Tlinse::Init()
 {
-    setColours(bench(), platform::clBlack, platform::clSilver);
+    common::setMarkColours(bench(), platform::clBlack, platform::clSilver);
     form_.model.Linse = ComputeLensGeometry(form_.model.shape());
 }
 
@@ -116,7 +103,7 @@ void Tlinse::paintFace(bool flat, int box, int flatFrom, int flatTo)
     const Model& m = form_.model;
     platform::Canvas& canvas = bench();
     if (flat) {
-        line(canvas, m.Pix[flatFrom].x(), m.Pix[flatFrom].y(), m.Pix[flatTo].x(), m.Pix[flatTo].y());
+        common::paintLine(canvas, m.Pix[flatFrom].x(), m.Pix[flatFrom].y(), m.Pix[flatTo].x(), m.Pix[flatTo].y());
         return;
     }
     const QPointF* p = &m.Pix[box];
@@ -130,8 +117,8 @@ void Tlinse::PaintOutline()
     canvas.pen.width = 2;
     paintFace(m.PlanLinks, 1, 9, 10);
     paintFace(m.PlanRechts, 5, 11, 12);
-    line(canvas, m.Pix[9].x(), m.Pix[9].y(), m.Pix[12].x(), m.Pix[12].y());
-    line(canvas, m.Pix[10].x(), m.Pix[10].y(), m.Pix[11].x(), m.Pix[11].y());
+    common::paintLine(canvas, m.Pix[9].x(), m.Pix[9].y(), m.Pix[12].x(), m.Pix[12].y());
+    common::paintLine(canvas, m.Pix[10].x(), m.Pix[10].y(), m.Pix[11].x(), m.Pix[11].y());
     const int c = axisRow();
     canvas.FloodFill(platform::toPixel(m.Pix[5].x() - 3), c, canvas.pen.color, platform::FillStyle::Border);
     canvas.FloodFill(platform::toPixel(m.Pix[1].x() + 2), c, canvas.pen.color, platform::FillStyle::Border);
@@ -188,8 +175,8 @@ void Tlinse::eraseCutOffGlass()
 
 void Tlinse::setMarks(platform::Color pen, platform::Color benchBrush, platform::Color stripBrush)
 {
-    setColours(bench(), pen, benchBrush);
-    setColours(strip(), pen, stripBrush);
+    common::setMarkColours(bench(), pen, benchBrush);
+    common::setMarkColours(strip(), pen, stripBrush);
 }
 
 void Tlinse::ComputeHauptebenen()
@@ -217,8 +204,8 @@ void Tlinse::PaintHauptebenen()
     const int H1 = form_.Image1()->ClientHeight();
     const double rim = m.Pix[9].y();
     const double top = rim - 20;
-    line(canvas, xH(), top, xH(), H1);
-    line(canvas, xHStrich(), top, xHStrich(), H1);
+    common::paintLine(canvas, xH(), top, xH(), H1);
+    common::paintLine(canvas, xHStrich(), top, xHStrich(), H1);
     canvas.brush.color = platform::clWhite;
     if (top >= 8) {
         canvas.TextOut(xH() - 4, rim - 28, QStringLiteral("H"));
@@ -228,8 +215,8 @@ void Tlinse::PaintHauptebenen()
         canvas.TextOut(xHStrich() + 10, 2, QStringLiteral("H\u00B4"));
     }
     const int tick = platform::toPixel(3.0 * form_.Image2()->ClientHeight() / 4);
-    line(strip(), xH(), 0, xH(), tick);
-    line(strip(), xHStrich(), 0, xHStrich(), tick);
+    common::paintLine(strip(), xH(), 0, xH(), tick);
+    common::paintLine(strip(), xHStrich(), 0, xHStrich(), tick);
 }
 
 void Tlinse::DrawHauptebenen()
@@ -302,13 +289,13 @@ void Tlinse::PaintBemassung()
     platform::Canvas& canvas = bench();
     const int H1 = form_.Image1()->ClientHeight();
     const int H2 = form_.Image2()->ClientHeight();
-    line(canvas, xS(), H1 / 2, xS(), H1);
-    line(canvas, xSStrich(), H1 / 2, xSStrich(), H1);
+    common::paintLine(canvas, xS(), H1 / 2, xS(), H1);
+    common::paintLine(canvas, xSStrich(), H1 / 2, xSStrich(), H1);
     canvas.TextOut(xS() - 13, H1 / 2 - 17, QStringLiteral("S"));
     canvas.TextOut(xSStrich() + 3, H1 / 2 - 17, QStringLiteral("S\u00B4"));
     const int end = platform::toPixel(3.0 * H2 / 7);
-    line(strip(), xS(), 0, xS(), end);
-    line(strip(), xSStrich(), 0, xSStrich(), end);
+    common::paintLine(strip(), xS(), 0, xS(), end);
+    common::paintLine(strip(), xSStrich(), 0, xSStrich(), end);
     const int middle = platform::toPixel(H2 / 2.0);
     const int high = platform::toPixel(2.0 * H2 / 7);
     common::PaintDimensionArrow(strip(), xF(), middle, xH());
@@ -335,8 +322,8 @@ void Tlinse::PaintBemassungF()
     const int C = form_.Image1()->ClientHeight();
     const int end = platform::toPixel(3.0 * form_.Image2()->ClientHeight() / 4);
     for (const double x : {xF(), xFStrich()}) {
-        line(bench(), x, C / 2, x, C);
-        line(strip(), x, 0, x, end);
+        common::paintLine(bench(), x, C / 2, x, C);
+        common::paintLine(strip(), x, 0, x, end);
     }
 }
 

@@ -1,18 +1,8 @@
 #include "thicklens/Main1.h"
 
-#include "platform/Application.h"
-#include "platform/Fonts.h"
-#include "platform/QtTexts.h"
-
-#include <QApplication>
+#include "common/ProgramMain.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    platform::installFontSubstitutions();
-    platform::installGermanQtTexts();
-    platform::Application::setTitle(QStringLiteral("Zaviv Ivozez"));
-    thicklens::TForm1 Form1;
-    Form1.show();
-    return app.exec();
+    return common::RunProgram<thicklens::TForm1>(argc, argv, QStringLiteral("Zaviv Ivozez"));
 }

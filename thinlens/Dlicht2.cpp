@@ -11,11 +11,8 @@ TDLicht::TDLicht(TForm1& form, QScreen* screen)
     : QDialog(&form), form_(form)
 {
     ui.setupUi(this);
-    platform::makeBitButton(ui.OKBtn, platform::BitButtonKind::Ok, [this] { OKBtnClick(); });
-    platform::makeBitButton(ui.CancelBtn, platform::BitButtonKind::Cancel);
     connect(ui.Lein, &QRadioButton::clicked, this, [this] { LeinClick(); });
-    platform::makeDialogForm(this, screen);
-    ui.OKBtn->setFocus();
+    platform::makeOkCancelForm(this, screen, ui.OKBtn, ui.CancelBtn, [this] { OKBtnClick(); });
 }
 
 void TDLicht::LeinClick()

@@ -12,12 +12,9 @@ TDOptionen::TDOptionen(TForm1& form, QScreen* screen)
     : QDialog(&form), form_(form)
 {
     ui.setupUi(this);
-    platform::makeBitButton(ui.OKBtn, platform::BitButtonKind::Ok, [this] { OKBtnClick(); });
-    platform::makeBitButton(ui.CancelBtn, platform::BitButtonKind::Cancel);
     connect(ui.SpinStrDicke, &platform::SpinButton::downClick, this, [this] { SpinStrDickeDownClick(); });
     connect(ui.SpinStrDicke, &platform::SpinButton::upClick, this, [this] { SpinStrDickeUpClick(); });
-    platform::makeDialogForm(this, screen);
-    ui.OKBtn->setFocus();
+    platform::makeOkCancelForm(this, screen, ui.OKBtn, ui.CancelBtn, [this] { OKBtnClick(); });
 }
 
 void TDOptionen::SpinStrDickeDownClick()

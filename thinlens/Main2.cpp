@@ -108,40 +108,31 @@ void TForm1::bindEvents()
 
 void TForm1::bindValueFields()
 {
-    using KeyPress = void (TForm1::*)(char&);
-    const std::pair<platform::Edit*, KeyPress> edits[] = {
-        {ui.EditBrennweite, &TForm1::EditBrennweiteKeyPress}, {ui.EditPX, &TForm1::EditPXKeyPress},
-        {ui.EditPY, &TForm1::EditPYKeyPress},   {ui.editFX1, &TForm1::editFX1KeyPress},
-        {ui.EditFY, &TForm1::EditFYKeyPress},   {ui.EditFX, &TForm1::EditFXKeyPress},
-        {ui.Editfx3, &TForm1::Editfx3KeyPress}, {ui.EditBlendeX, &TForm1::EditBlendeXKeyPress},
-        {ui.EditBlendeY, &TForm1::EditBlendeYKeyPress},
-    };
-    for (const auto& [edit, handler] : edits)
-        edit->setKeyPressHandler([this, handler](char& key) { (this->*handler)(key); });
-
-    using Click = void (TForm1::*)();
-    struct Spin {
-        platform::SpinButton* button;
-        Click down;
-        Click up;
-    };
-    const Spin spins[] = {
-        {ui.SpinBrennweite, &TForm1::SpinBrennweiteDownClick, &TForm1::SpinBrennweiteUpClick},
-        {ui.SpinButtonPX, &TForm1::SpinButtonPXDownClick, &TForm1::SpinButtonPXUpClick},
-        {ui.SpinButtonPY, &TForm1::SpinButtonPYDownClick, &TForm1::SpinButtonPYUpClick},
-        {ui.SpinFX1, &TForm1::SpinFX1DownClick, &TForm1::SpinFX1UpClick},
-        {ui.SpinFY, &TForm1::SpinFYDownClick, &TForm1::SpinFYUpClick},
-        {ui.SpinFX, &TForm1::SpinFXDownClick, &TForm1::SpinFXUpClick},
-        {ui.SpinFX3, &TForm1::SpinFX3DownClick, &TForm1::SpinFX3UpClick},
-        {ui.SpinBlendeX, &TForm1::SpinBlendeXDownClick, &TForm1::SpinBlendeXUpClick},
-        {ui.SpinBlendeY, &TForm1::SpinBlendeYDownClick, &TForm1::SpinBlendeYUpClick},
-        {ui.SpinDX, &TForm1::SpinDXDownClick, &TForm1::SpinDXUpClick},
-        {ui.SpinDY, &TForm1::SpinDYDownClick, &TForm1::SpinDYUpClick},
-    };
-    for (const Spin& spin : spins) {
-        connect(spin.button, &platform::SpinButton::downClick, this, [this, click = spin.down] { (this->*click)(); });
-        connect(spin.button, &platform::SpinButton::upClick, this, [this, click = spin.up] { (this->*click)(); });
-    }
+    bindFields<TForm1>(this,
+        {
+            {ui.EditBrennweite, &TForm1::EditBrennweiteKeyPress},
+            {ui.EditPX, &TForm1::EditPXKeyPress},
+            {ui.EditPY, &TForm1::EditPYKeyPress},
+            {ui.editFX1, &TForm1::editFX1KeyPress},
+            {ui.EditFY, &TForm1::EditFYKeyPress},
+            {ui.EditFX, &TForm1::EditFXKeyPress},
+            {ui.Editfx3, &TForm1::Editfx3KeyPress},
+            {ui.EditBlendeX, &TForm1::EditBlendeXKeyPress},
+            {ui.EditBlendeY, &TForm1::EditBlendeYKeyPress},
+        },
+        {
+            {ui.SpinBrennweite, &TForm1::SpinBrennweiteDownClick, &TForm1::SpinBrennweiteUpClick},
+            {ui.SpinButtonPX, &TForm1::SpinButtonPXDownClick, &TForm1::SpinButtonPXUpClick},
+            {ui.SpinButtonPY, &TForm1::SpinButtonPYDownClick, &TForm1::SpinButtonPYUpClick},
+            {ui.SpinFX1, &TForm1::SpinFX1DownClick, &TForm1::SpinFX1UpClick},
+            {ui.SpinFY, &TForm1::SpinFYDownClick, &TForm1::SpinFYUpClick},
+            {ui.SpinFX, &TForm1::SpinFXDownClick, &TForm1::SpinFXUpClick},
+            {ui.SpinFX3, &TForm1::SpinFX3DownClick, &TForm1::SpinFX3UpClick},
+            {ui.SpinBlendeX, &TForm1::SpinBlendeXDownClick, &TForm1::SpinBlendeXUpClick},
+            {ui.SpinBlendeY, &TForm1::SpinBlendeYDownClick, &TForm1::SpinBlendeYUpClick},
+            {ui.SpinDX, &TForm1::SpinDXDownClick, &TForm1::SpinDXUpClick},
+            {ui.SpinDY, &TForm1::SpinDYDownClick, &TForm1::SpinDYUpClick},
+        });
 }
 
 void TForm1::FormCreate()

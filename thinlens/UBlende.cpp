@@ -2,7 +2,7 @@
 
 #include "thinlens/Main2.h"
 
-#include "common/CanvasFonts.h"
+#include "common/CanvasStyle.h"
 #include "platform/Image.h"
 #include "platform/Pixels.h"
 

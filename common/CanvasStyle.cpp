@@ -1,4 +1,4 @@
-#include "common/CanvasFonts.h"
+#include "common/CanvasStyle.h"
 
 #include "platform/Canvas.h"
 
@@ -17,6 +17,19 @@ void setArialFont(platform::Canvas& canvas, int points, bool bold, bool italic, 
 void setLetterFont(platform::Canvas& canvas, platform::Color color)
 {
     setArialFont(canvas, 8, true, false, color);
+}
+
+void setMarkColours(platform::Canvas& canvas, platform::Color pen, platform::Color brush)
+{
+    canvas.pen = {pen, 2, platform::PenStyle::Solid, platform::PenMode::Copy};
+    canvas.brush = {brush, platform::BrushStyle::Solid};
+    setLetterFont(canvas, pen);
+}
+
+void paintLine(platform::Canvas& canvas, double x1, double y1, double x2, double y2)
+{
+    canvas.MoveTo(x1, y1);
+    canvas.LineTo(x2, y2);
 }
 
 } // namespace common

@@ -13,5 +13,10 @@ namespace common {
 void setArialFont(platform::Canvas& canvas, int points, bool bold, bool italic, platform::Color color);
 // The letters of the benches' marks (F, H, S, the dimensioning): Arial bold, 8 points.
 void setLetterFont(platform::Canvas& canvas, platform::Color color);
+// The marks of the thick lens and the mirror (focal points, planes, dimensioning) are drawn
+// and erased with a 2-pixel solid pen, a solid brush and their letters in the pen's colour.
+void setMarkColours(platform::Canvas& canvas, platform::Color pen, platform::Color brush);
+// A line from (x1, y1) to (x2, y2) with the canvas's pen.
+void paintLine(platform::Canvas& canvas, double x1, double y1, double x2, double y2);
 
 } // namespace common
