@@ -21,12 +21,14 @@ bool TypeableText(const QString& text, std::string_view keys)
 
 } // namespace
 
+float SnappedTo(float value, float band, float to)
+{
+    return std::fabs(value) < band ? to : value;
+}
+
 void StepSkippingZero(float& value, float step)
 {
-    value += step;
-    if (std::fabs(value) < 0.1f)
-        value = std::copysign(0.5f, step);
-    value = std::clamp(value, -100.0f, 100.0f);
+    value = std::clamp(SnappedTo(value + step, 0.1f, std::copysign(0.5f, step)), -100.0f, 100.0f);
 }
 
 bool FilterEditKey(char& key, std::string_view keys)

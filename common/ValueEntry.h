@@ -16,6 +16,9 @@ constexpr char kEnter = 13;
 constexpr std::string_view kSignedKeys = ",-0123456789";
 constexpr std::string_view kUnsignedKeys = ",0123456789";
 
+// A value of smaller magnitude than `band` becomes `to`; the snap of the fields' steps.
+float SnappedTo(float value, float band, float to);
+
 // A signed value of magnitude 0,5 … 100 stepped by `step` (±0,5) in 4-byte floats: it never
 // stops at 0, from 0,5 down it is -0,5, and it stays within -100 … 100.
 void StepSkippingZero(float& value, float step);

@@ -33,11 +33,6 @@ std::vector<common::TemplateForm::FlagText> distanceFlags(Model& m)
     return {{&m.EditAtMaxMagnitude, QStringLiteral("100")}, {&m.EditAtMin, QStringLiteral("1,0")}};
 }
 
-float snappedTo(float value, float band, float to)
-{
-    return std::fabs(value) < band ? to : value;
-}
-
 } // namespace
 
 // The view is centred on the vertex; the start offset shows -30 … 10.
@@ -312,7 +307,7 @@ void TForm1::EditPXKeyPress(char& Key)
 
 void TForm1::SpinButtonPXDownClick()
 {
-    spinClick(model.PunktX, ui.EditPX, [](float& x) { x = snappedTo(x + 0.5f, 1, -1); });
+    spinClick(model.PunktX, ui.EditPX, [](float& x) { x = common::SnappedTo(x + 0.5f, 1, -1); });
 }
 
 void TForm1::SpinButtonPXUpClick()
@@ -329,12 +324,12 @@ void TForm1::EditPYKeyPress(char& Key)
 // The height steps down without bound and up to 50.
 void TForm1::SpinButtonPYDownClick()
 {
-    spinClick(model.PunktY, ui.EditPY, [](float& y) { y = snappedTo(y - 0.5f, 0.1f, 0); });
+    spinClick(model.PunktY, ui.EditPY, [](float& y) { y = common::SnappedTo(y - 0.5f, 0.1f, 0); });
 }
 
 void TForm1::SpinButtonPYUpClick()
 {
-    spinClick(model.PunktY, ui.EditPY, [](float& y) { y = std::min(snappedTo(y + 0.5f, 0.1f, 0), 50.0f); });
+    spinClick(model.PunktY, ui.EditPY, [](float& y) { y = std::min(common::SnappedTo(y + 0.5f, 0.1f, 0), 50.0f); });
 }
 
 void TForm1::EditBlendeXKeyPress(char& Key)

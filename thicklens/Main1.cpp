@@ -40,11 +40,6 @@ std::vector<common::TemplateForm::FlagText> flags(Model& m, const QString& atMin
 
 const QString kNoText;
 
-float snappedTo(float value, float band, float to)
-{
-    return std::fabs(value) < band ? to : value;
-}
-
 // The surroundings: vacuum, water, quartz glass, diamond.
 constexpr float kUmgebung[] = {1.0f, 1.333f, 1.458f, 2.417f};
 
@@ -563,7 +558,7 @@ bool TForm1::outsideConcaveFace(bool stepAlongX) const
 void TForm1::SpinButtonPXDownClick()
 {
     spinClick(model.PunktX, ui.EditPX, [](float& x) { x += 0.5f; }, [this] { return outsideConcaveFace(true); },
-              [](float& x) { x = snappedTo(x, 1, -1); });
+              [](float& x) { x = common::SnappedTo(x, 1, -1); });
 }
 
 void TForm1::SpinButtonPXUpClick()
@@ -580,7 +575,7 @@ void TForm1::EditPYKeyPress(char& Key)
 void TForm1::stepSourceY(float step)
 {
     spinClick(model.PunktY, ui.EditPY, [step](float& y) { y = std::clamp(y + step, -30.0f, 30.0f); },
-              [this] { return outsideConcaveFace(false); }, [](float& y) { y = snappedTo(y, 0.1f, 0); });
+              [this] { return outsideConcaveFace(false); }, [](float& y) { y = common::SnappedTo(y, 0.1f, 0); });
 }
 
 void TForm1::SpinButtonPYDownClick()
@@ -604,7 +599,7 @@ void TForm1::stepBlendeX(float step)
 {
     spinClick(model.BlendeX, ui.EditBlendeX, [this, step](float& x) {
         BlendeErase();
-        x = snappedTo(x + step, 0.01f, 0);
+        x = common::SnappedTo(x + step, 0.01f, 0);
         BlendeDraw();
     });
 }

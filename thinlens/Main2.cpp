@@ -2,15 +2,13 @@
 
 #include "thinlens/UHilfen.h"
 
-#include "common/BenchLayout.h"
+#include "common/ValueEntry.h"
 #include "platform/Application.h"
 #include "platform/Label.h"
 #include "platform/MenuItem.h"
 #include "platform/ModalDialog.h"
 #include "platform/Numbers.h"
-#include "platform/Scaler.h"
 
-#include <QGuiApplication>
 #include <QScreen>
 
 #include <algorithm>
@@ -20,10 +18,10 @@ namespace thinlens {
 
 namespace {
 
-// Values of smaller magnitude than the band snap to 0.
-float snapped(float value, float band = 0.1f)
+// Values of smaller magnitude than 0,1 snap to 0.
+float snapped(float value)
 {
-    return std::fabs(value) < band ? 0.0f : value;
+    return common::SnappedTo(value, 0.1f, 0);
 }
 
 // The height fields step within -100 … 100 and snap to 0.
