@@ -79,6 +79,19 @@ protected:
         form_->RedrawAll();
     }
 
+    // Shows another window of the program as this one stands, maximised or restored at its
+    // size and place, and lets it paint.
+    void showAlike(Form& other)
+    {
+        if (form_->isMaximized()) {
+            other.show();
+        } else {
+            other.showNormal();
+            other.setGeometry(form_->geometry());
+        }
+        settle();
+    }
+
     // Another window shows the same bench and strip as this one.
     void expectSamePictures(Form& other, const std::string& what)
     {

@@ -1,11 +1,17 @@
 #include "MessageRecorder.h"
 
+#include "platform/ModalEvents.h"
+
 #include <gtest/gtest.h>
 
 namespace testing_support {
 
-MessageRecorder::MessageRecorder()
-    : previous_(platform::setMessageHook([this](const platform::Message& m) { messages_.push_back(m); }))
+MessageRecorder::MessageRecorder(Closing closing)
+    : previous_(platform::setMessageHook([this, closing](const platform::Message& m) {
+        messages_.push_back(m);
+        if (closing == Closing::Announced)
+            platform::announceModalClosed();
+    }))
 {
 }
 

@@ -6,10 +6,13 @@
 
 namespace testing_support {
 
-// Records every message while it lives, in place of the modal boxes.
+// Records every message while it lives, in place of the modal boxes. Announced, each message
+// is a box that the user closed at once: the windows below it are told, as its closing would.
 class MessageRecorder {
 public:
-    MessageRecorder();
+    enum class Closing { Silent, Announced };
+
+    explicit MessageRecorder(Closing closing = Closing::Silent);
     ~MessageRecorder();
     MessageRecorder(const MessageRecorder&) = delete;
     MessageRecorder& operator=(const MessageRecorder&) = delete;

@@ -1,8 +1,8 @@
-#include "RandomUser.h"
+#include "ThinLensUser.h"
 #include "ThinLensWindow.h"
 
-#include "support/MessageRecorder.h"
-#include "support/ModalAnswer.h"
+#include "support/EntryTexts.h"
+#include "support/RandomRun.h"
 
 #include "platform/MenuItem.h"
 #include "platform/Numbers.h"
@@ -10,38 +10,16 @@
 #include <QMenu>
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
-#include <deque>
 #include <map>
 #include <optional>
-#include <sstream>
 
+using testing_support::expectWithin;
+using testing_support::PlayedAction;
+using testing_support::typedNumber;
 using thinlens::Model;
 
 namespace {
-
-// A whole number from the environment, or the fallback where it holds none.
-long fromEnvironment(const char* name, long fallback)
-{
-    bool ok = false;
-    const long value = qEnvironmentVariable(name).toLong(&ok);
-    return ok ? value : fallback;
-}
-
-// The number Enter takes from the text, judged as the field's keys allow: only digits, the
-// decimal comma and (where negative values are allowed) the minus sign, a finite number that
-// fits a 4-byte float.
-std::optional<double> acceptedNumber(const QString& text, bool signedKeys)
-{
-    const QString keys = signedKeys ? QStringLiteral(",-0123456789") : QStringLiteral(",0123456789");
-    if (!std::all_of(text.begin(), text.end(), [&keys](QChar c) { return keys.contains(c); }))
-        return std::nullopt;
-    const std::optional<double> number = platform::textToFloat(text);
-    if (!number || std::fabs(*number) > FLT_MAX)
-        return std::nullopt;
-    return number;
-}
 
 // The value the field's rules make of an accepted number; a flag's value may still be refused.
 float ruledValue(EntryRule rule, double stored)
@@ -99,22 +77,15 @@ std::vector<std::pair<std::string, double>> numbersOf(const Model& m)
     return numbers;
 }
 
-void expectWithin(const char* name, double value, double low, double high)
-{
-    EXPECT_TRUE(value >= low && value <= high) << name << " = " << value << " lies outside " << low << " … " << high;
-}
-
 class RandomActions : public ThinLensWindow {
 protected:
-    // Plays `count` random actions from `seed` on a fresh window and checks after each.
-    void play(const char* screen, std::uint32_t seed, long count);
+    // Plays the run on a fresh window and checks after each action.
+    void play(const testing_support::RandomRun& run);
 
 private:
-    static std::string replayNote(std::uint32_t seed, const char* screen, long index, const PlayedAction& action,
-                                  const std::deque<std::string>& recent);
-    // Everything the program guarantees after any action.
-    void expectConsistentAfter(const PlayedAction& action, const Model& before,
-                               const std::vector<platform::Message>& messages);
+    // Everything the program guarantees after any action; `before_` is the model the action
+    // started from.
+    void expectConsistentAfter(const PlayedAction& action);
     void expectFiniteModel();
     void expectValuesWithinBounds();
     void expectSwitchesAgree();
@@ -125,60 +96,44 @@ private:
     void expectKnownMessages(const PlayedAction& action, const std::vector<platform::Message>& messages);
     void rememberRefusedText(const PlayedAction& action);
 
-    const std::vector<ValueField>* fields_ = nullptr;
+    const ValueField* fieldOf(const PlayedAction& action) const;
+
+    const ThinLensUser* user_ = nullptr;
+    Model before_;
     // The text of a refused entry stays in its field until something writes the field.
     std::map<const ValueField*, QString> refusedTexts_;
 };
 
-void RandomActions::play(const char* screen, std::uint32_t seed, long count)
+void RandomActions::play(const testing_support::RandomRun& run)
 {
-    open(screen);
-    testing_support::MessageRecorder messages;
-    RandomUser user(form(), seed);
-    fields_ = &user.fields();
-    testing_support::ModalAnswer answer([&user](QDialog& dialog) { return user.answer(dialog); });
-    std::deque<std::string> recent;
-    for (long i = 0; i < count && !HasFailure(); ++i) {
-        const Model before = form().model;
-        messages.clear();
-        const PlayedAction action = user.play();
-        SCOPED_TRACE(replayNote(seed, screen, i, action, recent));
-        EXPECT_LT(action.slowestEventMs, 1000) << "milliseconds for one user event";
-        expectConsistentAfter(action, before, messages.messages());
-        if (action.maximised)
-            expectSameBenchAsAFreshWindow(action.description);
-        recent.push_back(action.description);
-        if (recent.size() > 8)
-            recent.pop_front();
-    }
+    open(run.screen.c_str());
+    ThinLensUser user(form(), run.seed);
+    user_ = &user;
+    before_ = form().model;
+    testing_support::playRandomRun(run, user, [this](const PlayedAction& action) { expectConsistentAfter(action); });
 }
 
-// What a failure prints, so that the run can be replayed to the action and the actions before
-// it can be read.
-std::string RandomActions::replayNote(std::uint32_t seed, const char* screen, long index, const PlayedAction& action,
-                                      const std::deque<std::string>& recent)
+const ValueField* RandomActions::fieldOf(const PlayedAction& action) const
 {
-    std::ostringstream note;
-    note << "LUMARIN_RANDOM_SEED=" << seed << " on \"" << screen << "\", action " << index << ": "
-         << action.description << "\n  the actions before it, latest last:";
-    for (const std::string& earlier : recent)
-        note << "\n  " << earlier;
-    return note.str();
+    return action.field < 0 ? nullptr : &user_->fields()[size_t(action.field)];
 }
 
-void RandomActions::expectConsistentAfter(const PlayedAction& action, const Model& before,
-                                          const std::vector<platform::Message>& messages)
+void RandomActions::expectConsistentAfter(const PlayedAction& action)
 {
+    const std::vector<platform::Message>& messages = user_->messages();
     expectFiniteModel();
     expectValuesWithinBounds();
     expectSwitchesAgree();
     if (action.entered)
-        expectEntryTaken(action, before, messages);
-    expectFlagRulesKept(action, before);
+        expectEntryTaken(action, before_, messages);
+    expectFlagRulesKept(action, before_);
     expectKnownMessages(action, messages);
     rememberRefusedText(action);
     expectFieldsShowTheModel();
     expectFullEraseLeavesWhite(action.description);
+    if (action.maximised)
+        expectSameBenchAsAFreshWindow(action.description);
+    before_ = form().model;
 }
 
 void RandomActions::expectFiniteModel()
@@ -258,11 +213,11 @@ void RandomActions::expectSwitchesAgree()
 void RandomActions::expectEntryTaken(const PlayedAction& action, const Model& before,
                                      const std::vector<platform::Message>& messages)
 {
-    const ValueField& field = *action.field;
+    const ValueField& field = *fieldOf(action);
     const EntryRule rule = field.rule(before);
     const float old = before.*field.value;
     const float now = form().model.*field.value;
-    const std::optional<double> number = acceptedNumber(action.typed, field.signedKeys);
+    const std::optional<double> number = typedNumber(action.typed, field.texts.signedKeys);
     EXPECT_EQ(hasMessage(messages, QStringLiteral("Ungültige Eingabe")), !number);
     if (!number) {
         const float kept = rule == EntryRule::Signed && std::fabs(old) < 0.5f ? 0.5f : old;
@@ -287,7 +242,7 @@ void RandomActions::expectEntryTaken(const PlayedAction& action, const Model& be
 void RandomActions::expectFlagRulesKept(const PlayedAction& action, const Model& before)
 {
     const Model& m = form().model;
-    const ValueField* field = action.field;
+    const ValueField* field = fieldOf(action);
     if (!field || field->rule(before) != EntryRule::Flag || m.*field->value == before.*field->value)
         return;
     EXPECT_FALSE(focalPointOnFlag(m)) << "f " << m.Brennweite << " on the flag " << m.FahneX << " + " << m.FahneDX;
@@ -306,18 +261,18 @@ void RandomActions::expectKnownMessages(const PlayedAction& action, const std::v
 
 void RandomActions::rememberRefusedText(const PlayedAction& action)
 {
-    for (const ValueField& field : *fields_)
+    for (const ValueField& field : user_->fields())
         if (refusedTexts_.count(&field) && field.edit->text() != refusedTexts_[&field])
             refusedTexts_.erase(&field);
-    if (action.entered && !acceptedNumber(action.typed, action.field->signedKeys)
-        && action.field->edit->text() == action.typed)
-        refusedTexts_[action.field] = action.typed;
+    const ValueField* field = fieldOf(action);
+    if (action.entered && !typedNumber(action.typed, field->texts.signedKeys) && field->edit->text() == action.typed)
+        refusedTexts_[field] = action.typed;
 }
 
 // Every visible field shows its value, up to the rounding of its format.
 void RandomActions::expectFieldsShowTheModel()
 {
-    for (const ValueField& field : *fields_) {
+    for (const ValueField& field : user_->fields()) {
         if (!field.edit->isVisible() || refusedTexts_.count(&field))
             continue;
         const QString text = field.edit->text();
@@ -328,13 +283,9 @@ void RandomActions::expectFieldsShowTheModel()
     }
 }
 
-// LUMARIN_RANDOM_ACTIONS, LUMARIN_RANDOM_SEED and LUMARIN_RANDOM_SCREEN (a name of screens.json)
-// choose another run.
 TEST_F(RandomActions, EveryActionKeepsModelFieldsAndBenchConsistent)
 {
-    const auto seed = std::uint32_t(fromEnvironment("LUMARIN_RANDOM_SEED", 1996));
-    const QByteArray screen = qgetenv("LUMARIN_RANDOM_SCREEN");
-    play(screen.isEmpty() ? "design" : screen.constData(), seed, fromEnvironment("LUMARIN_RANDOM_ACTIONS", 3000));
+    play(testing_support::randomRunFromEnvironment());
 }
 
 } // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "support/RandomUser.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace testing_support {
+
+// Which run to play: CI plays 3000 actions from the seed 1996 on the design screen;
+// LUMARIN_RANDOM_ACTIONS, LUMARIN_RANDOM_SEED and LUMARIN_RANDOM_SCREEN (a name of
+// screens.json) choose another.
+struct RandomRun {
+    std::uint32_t seed = 1996;
+    std::string screen = "design";
+    long actions = 3000;
+};
+RandomRun randomRunFromEnvironment();
+
+// Plays the run's actions one by one and checks each: no user event of it took a second or
+// more, and `check` holds. It stops at the first failure, which names the seed, the screen and
+// the action, with the actions before it.
+void playRandomRun(const RandomRun& run, RandomUser& user, const std::function<void(const PlayedAction&)>& check);
+
+// The value lies within low … high; a NaN lies nowhere.
+void expectWithin(const std::string& name, double value, double low, double high);
+
+} // namespace testing_support

@@ -1,0 +1,489 @@
+#include "ThickLensUser.h"
+#include "ThickLensWindow.h"
+
+#include "support/EntryTexts.h"
+#include "support/PixelProbe.h"
+#include "support/QtPrinters.h"
+#include "support/RandomRun.h"
+
+#include "platform/Application.h"
+#include "platform/MenuItem.h"
+#include "platform/Numbers.h"
+#include "platform/SpeedButton.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+using testing_support::expectWithin;
+using testing_support::PlayedAction;
+using testing_support::typedNumber;
+using thicklens::Model;
+using thicklens::TForm1;
+
+namespace {
+
+// A bound of a field's entry: where the number lies beyond it, it becomes `to` and the field
+// shows `text`.
+struct Clamp {
+    bool (*beyond)(float v);
+    float to;
+    const char* text;
+};
+
+// The rules of each field's entry routine, in their order.
+const std::map<EntryRule, std::vector<Clamp>> kClamps{
+    {EntryRule::Radius,
+     {{[](float v) { return std::fabs(v) < 0.5f; }, 0.5f, "0,5"},
+      {[](float v) { return v > 100; }, 100, "100"},
+      {[](float v) { return v < -100; }, -100, "-100"}}},
+    {EntryRule::SourceHeight,
+     {{[](float v) { return v > 30; }, 30, "30"}, {[](float v) { return v < -30; }, -30, "-30"}}},
+    {EntryRule::Thickness,
+     {{[](float v) { return v < 0.5f; }, 0.5f, "0,5"}, {[](float v) { return v > 100; }, 100, "100"}}},
+    {EntryRule::Index,
+     {{[](float v) { return v < 1; }, 1, "1,000"}, {[](float v) { return v > 2.5f; }, 2.5f, "2,500"}}},
+    {EntryRule::ApertureWidth,
+     {{[](float v) { return v > 30; }, 30, "30"}, {[](float v) { return v < -30; }, -30, "-30"}}},
+    {EntryRule::SourceDistance,
+     {{[](float v) { return std::fabs(v) < 1; }, -1, "1,0"}, {[](float v) { return v < -100; }, -100, "100"}}},
+    {EntryRule::ApertureDistance,
+     {{[](float v) { return std::fabs(v) < 1; }, -1, "1,0"}, {[](float v) { return v < -100; }, -100, "100"}}},
+};
+
+// What Enter in a field gives: the value, the field's text, whether the application's error
+// box showed, and whether the typed text stands for the value.
+struct Entry {
+    float value;
+    QString text;
+    bool errorBox = false;
+    bool taken = false;
+};
+
+// A source position is kept where the left face is concave and the source would stand right
+// of -5; an aperture position right of -1 is kept.
+bool refused(EntryRule rule, const Model& before, float v)
+{
+    if (rule == EntryRule::SourceDistance)
+        return before.Rl < 0 && v > -5;
+    return rule == EntryRule::ApertureDistance && v > -1;
+}
+
+Entry predictedEntry(const ValueField& field, const Model& before, const QString& typed)
+{
+    const float old = before.*field.value;
+    if (field.rule == EntryRule::SourceHeight && before.Rl < 0 && before.PunktX > -5)
+        return {old, typed};
+    const std::optional<double> number = typedNumber(typed, field.texts.signedKeys);
+    if (!number)
+        return {old, typed, true};
+    const float stored = field.shownNegated ? -float(*number) : float(*number);
+    Entry entry{refused(field.rule, before, stored) ? old : stored, typed};
+    for (const Clamp& clamp : kClamps.at(field.rule)) {
+        if (clamp.beyond(entry.value)) {
+            entry.value = clamp.to;
+            entry.text = QString::fromUtf8(clamp.text);
+        }
+    }
+    entry.taken = entry.value == stored && entry.text == typed;
+    return entry;
+}
+
+double shownOf(const ValueField& field, const Model& m)
+{
+    const double value = m.*field.value;
+    return field.shownNegated ? -value : value;
+}
+
+// The texts a field writes of its value: its step format, and the format of the start values,
+// "&Neu" and the presets (the general one, fixed (3, 1) for the refractive index).
+bool writtenOf(const ValueField& field, const Model& m, const QString& text)
+{
+    const double shown = shownOf(field, m);
+    const QString other = field.rule == EntryRule::Index ? platform::formatFixed(shown, 3, 1)
+                                                         : platform::formatGeneral(shown);
+    return text == platform::formatFixed(shown, field.stepPrecision, field.stepDecimals) || text == other;
+}
+
+QString errorText(const QString& typed)
+{
+    return QStringLiteral("'%1' ist kein gültiger Gleitkommawert.").arg(typed);
+}
+
+// Every 4- and 8-byte number of the model, by name: the lens and its geometry, the cardinal
+// points while the lens has them, the source and the bundle as last drawn, the aperture.
+class ModelNumbers {
+public:
+    explicit ModelNumbers(const Model& m)
+    {
+        addLens(m);
+        addBundle(m);
+    }
+    const std::vector<std::pair<std::string, double>>& all() const { return numbers_; }
+
+private:
+    void add(const std::string& name, double value) { numbers_.emplace_back(name, value); }
+    void addPoint(const std::string& name, double x, double y)
+    {
+        add(name + ".x", x);
+        add(name + ".y", y);
+    }
+    void addRay(const std::string& name, const common::TStrahl& ray)
+    {
+        addPoint(name, ray.x, ray.y);
+        add(name + ".w", ray.w);
+    }
+    void addLens(const Model& m);
+    void addBundle(const Model& m);
+
+    std::vector<std::pair<std::string, double>> numbers_;
+};
+
+void ModelNumbers::addLens(const Model& m)
+{
+    numbers_.insert(numbers_.end(), {{"Rl", m.Rl}, {"Rr", m.Rr}, {"Dicke", m.Dicke}, {"nL", m.nL}, {"nA", m.nA},
+                                     {"LinseX", m.LinseX}, {"xL", m.Linse.xL}, {"xR", m.Linse.xR},
+                                     {"rRl", m.Linse.rRl}, {"rRr", m.Linse.rRr}, {"xRandL", m.Linse.xRandL},
+                                     {"hL", m.Linse.hL}, {"xRandR", m.Linse.xRandR}, {"hR", m.Linse.hR}});
+    for (std::size_t k = 1; k < m.Linse.Pt.size(); ++k) {
+        addPoint("Pt[" + std::to_string(k) + "]", m.Linse.Pt[k].x, m.Linse.Pt[k].y);
+        addPoint("Pix[" + std::to_string(k) + "]", m.Pix[k].x(), m.Pix[k].y());
+    }
+    if (m.Kardinal.Afokal)
+        return;
+    numbers_.insert(numbers_.end(), {{"sF", m.Kardinal.sF}, {"sFStrich", m.Kardinal.sFStrich}, {"h1", m.Kardinal.h1},
+                                     {"h2", m.Kardinal.h2}, {"sFPix", m.sFPix}, {"sFStrichPix", m.sFStrichPix},
+                                     {"h1Pix", m.h1Pix}, {"h2Pix", m.h2Pix}});
+}
+
+void ModelNumbers::addBundle(const Model& m)
+{
+    const common::BundleState& b = m.Pfeil;
+    numbers_.insert(numbers_.end(), {{"PunktX", m.PunktX}, {"PunktY", m.PunktY}, {"BlendeX", m.BlendeX},
+                                     {"BlendeBreite", m.BlendeBreite}, {"rPunktX", b.rPunktX},
+                                     {"rPunktY", b.rPunktY}, {"Steigung", b.Steigung}, {"Winkel1", b.Winkel1},
+                                     {"Winkel2", b.Winkel2}, {"yStart1", b.yStart1}, {"yStart2", b.yStart2},
+                                     {"BlendeXPix", m.BlendeXPix}, {"BlendeYTopPix", m.BlendeYTopPix},
+                                     {"BlendeYBotPix", m.BlendeYBotPix}});
+    addRay("StrahlE", b.StrahlE);
+    addRay("StrahlEStart", b.StrahlEStart);
+    addRay("StrahlH", m.StrahlH);
+    addRay("StrahlHStart", m.StrahlHStart);
+    for (std::size_t i = 0; i < m.ExaktStrahlen.size(); ++i)
+        for (const common::TWeltPunkt& p : m.ExaktStrahlen[i].points)
+            addPoint("exact ray " + std::to_string(i), p.x, p.y);
+    for (std::size_t i = 0; i < m.HauptStrahlen.size(); ++i) {
+        const thicklens::Segment& s = m.HauptStrahlen[i];
+        addPoint("construction line " + std::to_string(i) + " from", s.from.x, s.from.y);
+        addPoint("construction line " + std::to_string(i) + " to", s.to.x, s.to.y);
+    }
+}
+
+class RandomActions : public ThickLensWindow {
+protected:
+    // Plays the run on a fresh window and checks after each action.
+    void play(const testing_support::RandomRun& run);
+
+private:
+    // A typed text that stands in its field until something writes the field, and the value it
+    // stands for where the field took it as typed.
+    struct TypedText {
+        QString text;
+        std::optional<float> value;
+    };
+
+    // Everything the program guarantees after any action; `before_` and `textsBefore_` are the
+    // model and the field texts the action started from.
+    void expectConsistentAfter(const PlayedAction& action);
+    void expectFiniteModel();
+    void expectValuesWithinBounds();
+    void expectSwitchesAgree();
+    void expectCheckedItemsAgree();
+    void expectValuesPanelShowsTheLens();
+    void expectEntryTaken(const PlayedAction& action);
+    void expectStepWritten(const PlayedAction& action);
+    void expectOtherFieldsKept(const PlayedAction& action);
+    void expectKnownMessages(const PlayedAction& action);
+    void expectBenchDrawn(const std::string& what);
+    void rememberTypedText(const PlayedAction& action);
+    void expectFieldsShowTheModel();
+    void expectSameBenchAsAFreshWindow(const std::string& what);
+    void rememberStart();
+
+    const ThickLensUser* user_ = nullptr;
+    Model before_;
+    std::vector<QString> textsBefore_;
+    std::map<const ValueField*, TypedText> typedTexts_;
+};
+
+void RandomActions::play(const testing_support::RandomRun& run)
+{
+    platform::Application::setTitle(QStringLiteral("Zaviv Ivozez"));
+    open(run.screen.c_str());
+    ThickLensUser user(form(), run.seed);
+    user_ = &user;
+    rememberStart();
+    testing_support::playRandomRun(run, user, [this](const PlayedAction& action) { expectConsistentAfter(action); });
+}
+
+void RandomActions::rememberStart()
+{
+    before_ = form().model;
+    textsBefore_.clear();
+    for (const ValueField& field : user_->fields())
+        textsBefore_.push_back(field.edit->text());
+}
+
+void RandomActions::expectConsistentAfter(const PlayedAction& action)
+{
+    expectFiniteModel();
+    expectValuesWithinBounds();
+    expectSwitchesAgree();
+    expectCheckedItemsAgree();
+    expectValuesPanelShowsTheLens();
+    if (action.entered)
+        expectEntryTaken(action);
+    else if (action.field >= 0)
+        expectStepWritten(action);
+    expectOtherFieldsKept(action);
+    expectKnownMessages(action);
+    rememberTypedText(action);
+    expectFieldsShowTheModel();
+    if (!user_->messages().empty())
+        expectBenchDrawn(action.description);
+    expectFullEraseLeavesWhite(action.description);
+    if (action.windowChanged)
+        expectSameBenchAsAFreshWindow(action.description);
+    rememberStart();
+}
+
+void RandomActions::expectFiniteModel()
+{
+    const ModelNumbers numbers(form().model);
+    for (const auto& [name, value] : numbers.all())
+        EXPECT_TRUE(std::isfinite(value)) << name << " = " << value;
+}
+
+// A radius typed off the steps' grid may step below 0,5 (0,7 down gives 0,2); no step brings
+// it closer to 0 than 0,1.
+void RandomActions::expectValuesWithinBounds()
+{
+    const Model& m = form().model;
+    expectWithin("|Rl|", std::fabs(m.Rl), 0.1, 100);
+    expectWithin("|Rr|", std::fabs(m.Rr), 0.1, 100);
+    expectWithin("Dicke", m.Dicke, 0.5, 100);
+    expectWithin("nL", m.nL, 1, 2.5);
+    EXPECT_EQ(m.LinseX, 0.0f);
+    EXPECT_LE(m.PunktX, -1.0f) << "the source stands left of the lens";
+    expectWithin("PunktY", m.PunktY, -30, 30);
+    EXPECT_LE(m.BlendeX, 0.0f) << "the aperture stands left of the lens";
+    expectWithin("BlendeBreite", m.BlendeBreite, 0, 30);
+    expectWithin("Strahldichte", m.Strahldichte, 2, 25);
+    expectWithin("StrahldichteWahl", m.StrahldichteWahl, 2, 25);
+    expectWithin("Strahldicke", m.Strahldicke, 0, 4);
+    expectWithin("StrahldickeWahl", m.StrahldickeWahl, 0, 4);
+    const Ui::TDOptionen& options = form().DOptionen->ui;
+    EXPECT_EQ(options.LabelStrDichte->text(), QString::number(m.StrahldichteWahl));
+    EXPECT_EQ(options.LabelStrDicke->text(), QString::number(m.StrahldickeWahl));
+    expectWithin("XStauchung", m.XStauchung, 1, 8);
+    expectWithin("ScrollOffset", m.ScrollOffset, -200, 200);
+    EXPECT_EQ(m.ScrollOffset, -form().ui.ScrollBar1->value());
+    EXPECT_FALSE(m.EditAtMin || m.EditAtLimit1 || m.EditAtLimit2) << "an entry flag left raised";
+}
+
+// The light, the aperture and the faces agree with their buttons, items, panels and fields;
+// with both faces flat the items that show the cardinal points are off and locked.
+void RandomActions::expectSwitchesAgree()
+{
+    const Model& m = form().model;
+    const Ui::TForm1& ui = form().ui;
+    QWidget* window = &form();
+    EXPECT_TRUE(m.MainPainted);
+    EXPECT_TRUE(ui.Panel1->isVisibleTo(window));
+    EXPECT_TRUE(ui.PanelL->isVisibleTo(window));
+    EXPECT_EQ(platform::menu::isChecked(ui.MBlende1), m.BlendeOn);
+    EXPECT_EQ(ui.PanelBlende->isVisibleTo(window), m.BlendeOn);
+    EXPECT_EQ(ui.ButtonPunktquelle->isDown(), m.Punktquelle);
+    EXPECT_EQ(ui.buttonParallel->isDown(), !m.Punktquelle);
+    EXPECT_EQ(ui.EditPX->isEnabled(), m.Punktquelle);
+    EXPECT_EQ(ui.SpinButtonPX->isEnabled(), m.Punktquelle);
+    EXPECT_EQ(ui.uebl->isDown(), m.PlanLinks);
+    EXPECT_EQ(ui.uebr->isDown(), m.PlanRechts);
+    EXPECT_EQ(ui.Edit1Rl->isEnabled(), !m.PlanLinks);
+    EXPECT_EQ(ui.SpinButton1Rl->isEnabled(), !m.PlanLinks);
+    EXPECT_EQ(ui.Edit1Rr->isEnabled(), !m.PlanRechts);
+    EXPECT_EQ(ui.SpinButton1Rr->isEnabled(), !m.PlanRechts);
+    const bool bothFlat = m.PlanLinks && m.PlanRechts;
+    for (QAction* item : {ui.Hauptebenen1, ui.Werte1, ui.Pfeile1, ui.Brechung1})
+        EXPECT_EQ(item->isEnabled(), !bothFlat) << item->text().toStdString();
+    if (bothFlat) {
+        for (QAction* item : {ui.Hauptebenen1, ui.Werte1, ui.Pfeile1})
+            EXPECT_FALSE(platform::menu::isChecked(item)) << item->text().toStdString() << " with both faces flat";
+        EXPECT_FALSE(form().DBrechung->ui.BHaupt->isChecked()) << "the construction with both faces flat";
+    }
+    EXPECT_EQ(ui.Panel4->isVisibleTo(window), platform::menu::isChecked(ui.Werte1));
+}
+
+// At most one preset; one surroundings item, whose index is nA; one compression step; the
+// construction at the principal planes shows the planes.
+void RandomActions::expectCheckedItemsAgree()
+{
+    using platform::menu::isChecked;
+    const Model& m = form().model;
+    const Ui::TForm1& ui = form().ui;
+    EXPECT_LE(int(isChecked(ui.ChrAb1)) + int(isChecked(ui.Koma1)) + int(isChecked(ui.BFW1)), 1) << "presets";
+    const std::pair<QAction*, float> surroundings[] = {
+        {ui.nA1, 1.0f}, {ui.nA2, 1.333f}, {ui.nA3, 1.458f}, {ui.nA4, 2.417f}};
+    int checked = 0;
+    for (const auto& [item, nA] : surroundings) {
+        if (isChecked(item)) {
+            ++checked;
+            EXPECT_EQ(m.nA, nA) << item->text().toStdString();
+        }
+    }
+    EXPECT_EQ(checked, 1) << "surroundings items checked";
+    const QList<QAction*> zoom = ui.zoom1->actions();
+    for (int i = 0; i < int(zoom.size()); ++i)
+        EXPECT_EQ(isChecked(zoom[i]), i + 1 == m.XStauchung) << "compression item " << i;
+    EXPECT_TRUE(!form().DBrechung->ui.BHaupt->isChecked() || isChecked(ui.Hauptebenen1))
+        << "the construction at the principal planes without the planes";
+}
+
+// While it shows, the values panel holds h1, h2 and f of the lens, or the infinity sign.
+void RandomActions::expectValuesPanelShowsTheLens()
+{
+    const Ui::TForm1& ui = form().ui;
+    if (!platform::menu::isChecked(ui.Werte1))
+        return;
+    const thicklens::CardinalPoints& k = form().model.Kardinal;
+    const std::pair<const QLabel*, double> values[] = {
+        {ui.LabelsH, k.h1}, {ui.LabelsH_, k.h2}, {ui.Labelf_, k.sFStrich - k.h2}};
+    for (const auto& [label, value] : values) {
+        const QString shown = k.Afokal ? QString(QChar(0x221E)) : platform::formatFixed(value, 4, 2);
+        EXPECT_EQ(label->text(), shown) << label->objectName().toStdString();
+    }
+}
+
+// Enter gives what the field's rules make of the text: a clamped value with the limit text, a
+// refused one kept with the typed text, the error box for a text that is no number.
+void RandomActions::expectEntryTaken(const PlayedAction& action)
+{
+    const ValueField& field = user_->fields()[size_t(action.field)];
+    const Entry expected = predictedEntry(field, before_, action.typed);
+    EXPECT_EQ(form().model.*field.value, expected.value) << field.name << " after Enter";
+    EXPECT_EQ(field.edit->text(), expected.text) << field.name << " after Enter";
+    EXPECT_EQ(user_->messages().size(), expected.errorBox ? 1u : 0u) << "error boxes";
+}
+
+// A spin click writes the field in its step format; only a click that did nothing at all (the
+// aperture at the lens, the aperture width at its end) leaves the field as it was.
+void RandomActions::expectStepWritten(const PlayedAction& action)
+{
+    const ValueField& field = user_->fields()[size_t(action.field)];
+    const Model& m = form().model;
+    const QString text = field.edit->text();
+    const bool unchanged = m.*field.value == before_.*field.value && text == textsBefore_[size_t(action.field)];
+    const double shown = shownOf(field, m);
+    EXPECT_TRUE(unchanged || text == platform::formatFixed(shown, field.stepPrecision, field.stepDecimals))
+        << field.name << " shows \"" << text.toStdString() << "\" of " << shown;
+}
+
+// A field's spin click or Enter changes no other field's value.
+void RandomActions::expectOtherFieldsKept(const PlayedAction& action)
+{
+    if (action.field < 0)
+        return;
+    const std::vector<ValueField>& fields = user_->fields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (int(i) != action.field) {
+            EXPECT_EQ(form().model.*fields[i].value, before_.*fields[i].value) << fields[i].name;
+        }
+    }
+}
+
+// The program shows no message of its own: only the application's error box, after Enter.
+void RandomActions::expectKnownMessages(const PlayedAction& action)
+{
+    for (const platform::Message& m : user_->messages()) {
+        const bool error = action.entered && m.kind == platform::Message::Kind::ApplicationError
+                           && m.caption == QStringLiteral("Zaviv Ivozez") && m.text == errorText(action.typed);
+        EXPECT_TRUE(error) << "message " << m.caption.toStdString() << ": " << m.text.toStdString();
+    }
+}
+
+// The bench that an Enter erased before its error box showed is drawn again once the box has
+// closed: drawn once more, it stays as it is. (Not after every action: where only the rays were
+// erased, as by the source buttons, the glass is filled up to the dimensioning's lines of the
+// last drawing, and a pocket between them and a face keeps what was there.)
+void RandomActions::expectBenchDrawn(const std::string& what)
+{
+    const QImage shown = bench().copy();
+    form().RedrawAll();
+    const std::optional<QPoint> added = testing_support::firstDifference(shown, bench());
+    EXPECT_EQ(added, std::nullopt) << what << ": the bench was not drawn again"
+                                   << testing_support::placeOf(added);
+}
+
+void RandomActions::rememberTypedText(const PlayedAction& action)
+{
+    for (const ValueField& field : user_->fields())
+        if (typedTexts_.count(&field) && field.edit->text() != typedTexts_[&field].text)
+            typedTexts_.erase(&field);
+    if (!action.entered)
+        return;
+    const ValueField& field = user_->fields()[size_t(action.field)];
+    const Entry entry = predictedEntry(field, before_, action.typed);
+    if (field.edit->text() != action.typed)
+        return;
+    TypedText& typed = typedTexts_[&field];
+    typed.text = action.typed;
+    typed.value = entry.taken ? std::optional<float>(entry.value) : std::nullopt;
+}
+
+// Every field shows its value as one of its formats writes it, or holds a text typed into it:
+// a refused one, or one whose number the field still holds.
+void RandomActions::expectFieldsShowTheModel()
+{
+    const Model& m = form().model;
+    for (const ValueField& field : user_->fields()) {
+        const QString text = field.edit->text();
+        const auto typed = typedTexts_.find(&field);
+        if (typed == typedTexts_.end()) {
+            EXPECT_TRUE(writtenOf(field, m, text)) << field.name << " shows \"" << text.toStdString() << "\" of "
+                                                   << shownOf(field, m);
+        } else if (typed->second.value) {
+            EXPECT_EQ(m.*field.value, *typed->second.value) << field.name << " still shows \"" << text.toStdString()
+                                                            << '"';
+        }
+    }
+}
+
+// A fresh window on the same screen, in the same state and size, with the model and the
+// check marks and check boxes that the drawing reads, draws the same bench and strip.
+void RandomActions::expectSameBenchAsAFreshWindow(const std::string& what)
+{
+    TForm1 fresh(form().screen());
+    fresh.model = form().model;
+    const Ui::TForm1& ui = form().ui;
+    for (const auto& [item, copy] : {std::pair{ui.Hauptebenen1, fresh.ui.Hauptebenen1},
+                                     std::pair{ui.Werte1, fresh.ui.Werte1}, std::pair{ui.Pfeile1, fresh.ui.Pfeile1}})
+        platform::menu::setChecked(copy, platform::menu::isChecked(item));
+    fresh.DBrechung->ui.Bexakt->setChecked(form().DBrechung->ui.Bexakt->isChecked());
+    fresh.DBrechung->ui.BHaupt->setChecked(form().DBrechung->ui.BHaupt->isChecked());
+    showAlike(fresh);
+    expectSamePictures(fresh, what);
+}
+
+TEST_F(RandomActions, EveryActionKeepsModelFieldsAndBenchConsistent)
+{
+    play(testing_support::randomRunFromEnvironment());
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#include "ThickLensUser.h"
+
+#include "platform/SpeedButton.h"
+
+#include <QMenu>
+
+#include <utility>
+
+using testing_support::EntryTextKind;
+using testing_support::PlayedAction;
+using thicklens::Model;
+using thicklens::TForm1;
+
+std::vector<ValueField> valueFields(TForm1& form)
+{
+    Ui::TForm1& ui = form.ui;
+    const EntryTextKind radius{true, {0.5, 100}};
+    return {
+        {{"Rl", ui.Edit1Rl, ui.SpinButton1Rl, radius}, &Model::Rl, false, EntryRule::Radius, 3, 1},
+        {{"Rr", ui.Edit1Rr, ui.SpinButton1Rr, radius}, &Model::Rr, false, EntryRule::Radius, 3, 1},
+        {{"Dicke", ui.Edit1Dick, ui.SpinButton1Dick, {false, {0.5, 100}}}, &Model::Dicke, false,
+         EntryRule::Thickness, 3, 1},
+        {{"nL", ui.Edit1nL, ui.SpinButton1, {false, {1, 2.5}}}, &Model::nL, false, EntryRule::Index, 4, 3},
+        {{"source X", ui.EditPX, ui.SpinButtonPX, {false, {1, 5, 100}}}, &Model::PunktX, true,
+         EntryRule::SourceDistance, 3, 1},
+        {{"source Y", ui.EditPY, ui.SpinButtonPY, {true, {30}}}, &Model::PunktY, false, EntryRule::SourceHeight, 3,
+         1},
+        {{"aperture X", ui.EditBlendeX, ui.SpinBlendeX, {false, {1, 100}}}, &Model::BlendeX, true,
+         EntryRule::ApertureDistance, 3, 1},
+        {{"aperture width", ui.EditBlendeY, ui.SpinBlendeY, {false, {20, 30}}}, &Model::BlendeBreite, false,
+         EntryRule::ApertureWidth, 3, 1},
+    };
+}
+
+ThickLensUser::ThickLensUser(TForm1& form, std::uint32_t seed)
+    : RandomUser(form, seed), form_(form), fields_(valueFields(form))
+{
+    setFields(fields_);
+}
+
+PlayedAction ThickLensUser::playAction()
+{
+    const int kind = random().uniform(1, 100);
+    if (kind <= 30)
+        return spinAField();
+    if (kind <= 58)
+        return enterInAField();
+    if (kind <= 74)
+        return menuCommand(menuItems());
+    if (kind <= 79)
+        return compress(*form_.ui.zoom1);
+    if (kind <= 88)
+        return clickASpeedButton();
+    if (kind <= 96)
+        return scroll(*form_.ui.ScrollBar1);
+    return switchWindowState();
+}
+
+PlayedAction ThickLensUser::clickASpeedButton()
+{
+    const Ui::TForm1& ui = form_.ui;
+    std::vector<std::pair<platform::SpeedButton*, const char*>> buttons{
+        {ui.uebl, "the left face's flat button"},
+        {ui.uebr, "the right face's flat button"},
+        {ui.ButtonPunktquelle, "the point source's button"},
+        {ui.buttonParallel, "the parallel beam's button"}};
+    std::erase_if(buttons, [](const auto& button) { return !reachable(*button.first); });
+    if (buttons.empty())
+        return named("no speed button to click");
+    const auto& [button, name] = random().pick(buttons);
+    return click(*button, name);
+}
+
+// Not the commands that leave the program or the bench: quit, print, printer set-up, help.
+std::vector<QAction*> ThickLensUser::menuItems() const
+{
+    const Ui::TForm1& ui = form_.ui;
+    return {ui.Neu1,   ui.Hauptebenen1, ui.Werte1, ui.Brechung1, ui.nA1,  ui.nA2,  ui.nA3, ui.nA4,
+            ui.MBlende1, ui.Strahldicke1, ui.Pfeile1, ui.ChrAb1,    ui.Koma1, ui.BFW1, ui.Info1};
+}
+
+int ThickLensUser::answer(QDialog& dialog)
+{
+    if (&dialog == form_.DBrechung.get()) {
+        clickSometimes(*form_.DBrechung->ui.Bexakt);
+        clickSometimes(*form_.DBrechung->ui.BHaupt);
+    }
+    if (&dialog == form_.DOptionen.get()) {
+        const Ui::TDOptionen& options = form_.DOptionen->ui;
+        clickStepper(*options.SpinStrDichte, 30, *options.LabelStrDichte, "ray count");
+        clickStepper(*options.SpinStrDicke, 8, *options.LabelStrDicke, "ray width");
+    }
+    return close(dialog, random().chance(60));
+}

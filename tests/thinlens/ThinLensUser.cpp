@@ -1,0 +1,107 @@
+#include "ThinLensUser.h"
+
+#include <QMenu>
+
+#include <cmath>
+
+using testing_support::PlayedAction;
+using thinlens::Model;
+using thinlens::TForm1;
+
+namespace {
+
+std::function<EntryRule(const Model&)> always(EntryRule rule)
+{
+    return [rule](const Model&) { return rule; };
+}
+
+double same(const Model&, double number)
+{
+    return number;
+}
+
+double negated(const Model&, double number)
+{
+    return -number;
+}
+
+} // namespace
+
+std::vector<ValueField> valueFields(TForm1& form)
+{
+    Ui::TForm1& ui = form.ui;
+    const testing_support::EntryTextKind signedTexts{true, {}};
+    const testing_support::EntryTextKind unsignedTexts{false, {}};
+    return {
+        {{"f", ui.EditBrennweite, ui.SpinBrennweite, signedTexts}, &Model::Brennweite,
+         [](const Model& m) { return double(m.Brennweite); }, same, 2,
+         [](const Model& m) { return m.ObjFahne ? EntryRule::Flag : EntryRule::Signed; }},
+        {{"g", ui.EditPX, ui.SpinButtonPX, unsignedTexts}, &Model::PfeilX,
+         [](const Model& m) { return -double(m.PfeilX); }, negated, 2, always(EntryRule::Distance)},
+        {{"G", ui.EditPY, ui.SpinButtonPY, signedTexts}, &Model::PfeilY,
+         [](const Model& m) { return double(m.PfeilY); }, same, 2, always(EntryRule::Signed)},
+        {{"flag extent", ui.editFX1, ui.SpinFX1, signedTexts}, &Model::FahneDX,
+         [](const Model& m) { return -double(m.FahneDX); }, negated, 2, always(EntryRule::Flag)},
+        {{"flag height", ui.EditFY, ui.SpinFY, signedTexts}, &Model::FahneY,
+         [](const Model& m) { return double(m.FahneY); }, same, 2, always(EntryRule::Signed)},
+        {{"flag g", ui.EditFX, ui.SpinFX, unsignedTexts}, &Model::FahneX,
+         [](const Model& m) { return -double(m.FahneX); }, negated, 2, always(EntryRule::Flag)},
+        {{"flag x", ui.Editfx3, ui.SpinFX3, signedTexts}, &Model::FahneX,
+         [](const Model& m) { return -double(m.FahneX) - m.Brennweite; },
+         [](const Model& m, double number) { return -number - m.Brennweite; }, 2, always(EntryRule::Flag)},
+        {{"aperture X", ui.EditBlendeX, ui.SpinBlendeX, unsignedTexts}, &Model::BlendeX,
+         [](const Model& m) { return std::fabs(double(m.BlendeX)); }, negated, 1, always(EntryRule::Distance)},
+        {{"aperture width", ui.EditBlendeY, ui.SpinBlendeY, unsignedTexts}, &Model::BlendeBreite,
+         [](const Model& m) { return double(m.BlendeBreite); }, negated, 1, always(EntryRule::Width)},
+    };
+}
+
+ThinLensUser::ThinLensUser(TForm1& form, std::uint32_t seed)
+    : RandomUser(form, seed), form_(form), fields_(valueFields(form))
+{
+    setFields(fields_);
+}
+
+PlayedAction ThinLensUser::playAction()
+{
+    const int kind = random().uniform(1, 100);
+    if (kind <= 35)
+        return spinAField();
+    if (kind <= 65)
+        return enterInAField();
+    if (kind <= 77)
+        return menuCommand(menuItems());
+    if (kind <= 85)
+        return compress(*form_.ui.Zoom1);
+    if (kind <= 94)
+        return scroll(*form_.ui.ScrollBar1);
+    if (kind <= 97)
+        return switchWindowState();
+    return closeScreenWindow();
+}
+
+std::vector<QAction*> ThinLensUser::menuItems() const
+{
+    const Ui::TForm1& ui = form_.ui;
+    return {ui.Neu1,  ui.MLicht1,  ui.Abbildungsgegenstand1, ui.MenuBlende1, ui.Strahldicke1, ui.Gau1,
+            ui.Newton1, ui.MenuSchirm1, ui.Fenster1, ui.ChrAb1, ui.Info1};
+}
+
+PlayedAction ThinLensUser::closeScreenWindow()
+{
+    if (!form_.Form2->isVisible())
+        return named("no screen window to close");
+    form_.Form2->ui.closeBtn->click();
+    return named("screen window closed with its button");
+}
+
+int ThinLensUser::answer(QDialog& dialog)
+{
+    if (&dialog == form_.DLicht.get())
+        clickOneOf({form_.DLicht->ui.Lein, form_.DLicht->ui.Ldrei});
+    if (&dialog == form_.DAbbildung.get())
+        clickOneOf({form_.DAbbildung->ui.APfeil, form_.DAbbildung->ui.AFahne});
+    if (&dialog == form_.DOptionen.get())
+        clickStepper(*form_.DOptionen->ui.SpinStrDicke, 20, *form_.DOptionen->ui.LabelStrDicke, "ray width");
+    return close(dialog, random().chance(60));
+}
