@@ -65,6 +65,10 @@ void TemplateForm::bindTemplateControls(platform::Image* image1, platform::Image
     image2_ = image2;
     formCanvas_ = formCanvas;
     zoom1_ = zoom1;
+    // The old form library drew its images beneath the panels, whatever their order: in a
+    // small window the bench must not cover the fields.
+    image1_->lower();
+    image2_->lower();
     for (QAction* item : zoom1_->actions())
         platform::menu::onClick(item, [this](QAction* sender) { N251Click(sender); });
 }

@@ -6,6 +6,7 @@
 #include "support/PixelProbe.h"
 #include "support/TestScreens.h"
 
+#include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
 #include <gtest/gtest.h>
@@ -33,6 +34,8 @@ public:
         setScreen(screen);
         auto* formCanvas = new platform::Image(this);
         setCentralWidget(formCanvas);
+        panel = new QFrame(formCanvas);
+        panel->setGeometry(0, 0, 300, 120);
         bench = new platform::Image(formCanvas);
         strip = new platform::Image(formCanvas);
         zoom = menuBar()->addMenu(QStringLiteral("x-Achse stauchen "));
@@ -63,6 +66,7 @@ public:
         RedrawAll();
     }
 
+    QFrame* panel;
     platform::Image* bench;
     platform::Image* strip;
     QMenu* zoom;
@@ -214,6 +218,17 @@ TEST_F(TemplateFormTest, PaintOverTheSamePictureChangesNothingAndANewSizeStartsW
     form->EraseAll();
     form->EraseAxis();
     EXPECT_EQ(firstNonWhite(bench()), std::nullopt) << "nothing of the maximised scale is left";
+}
+
+// Made after the panels, the images still lie beneath them: in a low restored window the bench
+// reaches up under the panels and does not cover them.
+TEST_F(TemplateFormTest, BenchLiesBeneathThePanelsInALowWindow)
+{
+    open(0, common::TemplateForm::PaintWhen::InEveryState);
+    restoreTo(QSize(500, 300));
+    ASSERT_LT(form->bench->y(), form->panel->geometry().bottom());
+    const QPoint inBoth(form->panel->width() / 2, (form->bench->y() + form->panel->geometry().bottom()) / 2);
+    EXPECT_EQ(form->centralWidget()->childAt(inBoth), form->panel);
 }
 
 TEST_F(TemplateFormTest, ClientHeightZeroLaysOutAnEmptyBenchWithoutFailing)
