@@ -79,6 +79,15 @@ protected:
         form_->RedrawAll();
     }
 
+    // Drawn once more, the bench stays as it is: nothing of the drawing was left erased.
+    void expectRedrawChangesNothing(const std::string& what)
+    {
+        const QImage shown = bench().copy();
+        form_->RedrawAll();
+        const std::optional<QPoint> added = firstDifference(shown, bench());
+        EXPECT_EQ(added, std::nullopt) << what << ": the bench was not drawn again" << placeOf(added);
+    }
+
     // Shows another window of the program as this one stands, maximised or restored at its
     // size and place, and lets it paint.
     void showAlike(Form& other)

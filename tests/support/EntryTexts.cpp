@@ -81,6 +81,22 @@ std::optional<double> typedNumber(const QString& text, bool signedKeys)
     return number;
 }
 
+EnteredValue enteredValue(float old, const QString& typed, bool signedKeys, bool negated,
+                          const std::vector<EntryClamp>& clamps)
+{
+    const std::optional<double> number = typedNumber(typed, signedKeys);
+    if (!number)
+        return {old, typed, true};
+    EnteredValue entry{negated ? -float(*number) : float(*number), typed};
+    for (const EntryClamp& clamp : clamps) {
+        if (clamp.beyond(entry.value)) {
+            entry.value = clamp.to;
+            entry.text = QString::fromUtf8(clamp.text);
+        }
+    }
+    return entry;
+}
+
 std::string described(const QString& text)
 {
     QString shown = text.left(40);

@@ -27,6 +27,28 @@ QString randomEntryText(RandomChooser& random, const EntryTextKind& kind);
 // finite number that fits a 4-byte float. Nothing for any other text.
 std::optional<double> typedNumber(const QString& text, bool signedKeys);
 
+// A bound of a value field's entry: a number beyond it becomes `to`, and the field shows `text`.
+struct EntryClamp {
+    bool (*beyond)(float value);
+    float to;
+    const char* text;
+};
+
+// What Enter in a value field gives: its value and its text, and whether the application's
+// error box showed.
+struct EnteredValue {
+    float value;
+    QString text;
+    bool errorBox = false;
+};
+
+// What Enter makes of the typed text in a field that holds `old`: a text that is no number by
+// the field's keys shows the error box and leaves value and text; a number, negated where the
+// field shows the negative of its value, is held by the clamps in their order, and the last
+// clamp that acted writes its text.
+EnteredValue enteredValue(float old, const QString& typed, bool signedKeys, bool negated,
+                          const std::vector<EntryClamp>& clamps);
+
 // A text as a failure message shows it: quoted, with newlines and tabs visible, and cut after
 // 40 characters.
 std::string described(const QString& text);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
 #include <sstream>
 
@@ -65,6 +66,23 @@ void playRandomRun(const RandomRun& run, RandomUser& user, const std::function<v
 void expectWithin(const std::string& name, double value, double low, double high)
 {
     EXPECT_TRUE(value >= low && value <= high) << name << " = " << value << " lies outside " << low << " … " << high;
+}
+
+void FiniteNumbers::add(const std::string& name, double value)
+{
+    numbers_.emplace_back(name, value);
+}
+
+void FiniteNumbers::addPoint(const std::string& name, double x, double y)
+{
+    add(name + ".x", x);
+    add(name + ".y", y);
+}
+
+void FiniteNumbers::expectFinite() const
+{
+    for (const auto& [name, value] : numbers_)
+        EXPECT_TRUE(std::isfinite(value)) << name << " = " << value;
 }
 
 } // namespace testing_support

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace testing_support {
 
@@ -25,5 +27,18 @@ void playRandomRun(const RandomRun& run, RandomUser& user, const std::function<v
 
 // The value lies within low … high; a NaN lies nowhere.
 void expectWithin(const std::string& name, double value, double low, double high);
+
+// Numbers of a model gathered by name, each of which must be finite.
+class FiniteNumbers {
+public:
+    void add(const std::string& name, double value);
+    // A point's x and y, as "name.x" and "name.y".
+    void addPoint(const std::string& name, double x, double y);
+    // Each number that is not finite fails, by its name.
+    void expectFinite() const;
+
+private:
+    std::vector<std::pair<std::string, double>> numbers_;
+};
 
 } // namespace testing_support

@@ -54,7 +54,11 @@ PlayedAction RandomUser::named(std::string description)
 
 bool RandomUser::reachable(const QWidget& control)
 {
-    return control.isVisible() && control.isEnabled();
+    if (!control.isVisible() || !control.isEnabled())
+        return false;
+    const QWidget* window = control.window();
+    const QWidget* seen = window->childAt(control.mapTo(window, control.rect().center()));
+    return seen == &control || control.isAncestorOf(seen);
 }
 
 std::vector<int> RandomUser::reachableFields(bool spin) const
@@ -139,6 +143,16 @@ PlayedAction RandomUser::click(QAbstractButton& button, const std::string& name)
     return named("click on " + name);
 }
 
+PlayedAction RandomUser::clickAButton(const std::vector<std::pair<QAbstractButton*, const char*>>& buttons)
+{
+    std::vector<std::pair<QAbstractButton*, const char*>> seen = buttons;
+    std::erase_if(seen, [](const auto& button) { return !reachable(*button.first); });
+    if (seen.empty())
+        return named("no button to click");
+    const auto& [button, name] = random_.pick(seen);
+    return click(*button, name);
+}
+
 PlayedAction RandomUser::menuCommand(const std::vector<QAction*>& items)
 {
     std::vector<QAction*> enabled = items;
@@ -147,6 +161,7 @@ PlayedAction RandomUser::menuCommand(const std::vector<QAction*>& items)
         return named("no menu item enabled");
     QAction* item = random_.pick(enabled);
     PlayedAction action = named("menu item " + item->text().remove(QLatin1Char('&')).toStdString());
+    action.command = item;
     item->trigger();
     return action;
 }

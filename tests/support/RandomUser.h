@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAbstractButton;
@@ -41,6 +42,8 @@ struct PlayedAction {
     // The window took another state, size or place; it came back to the maximised state.
     bool windowChanged = false;
     bool maximised = false;
+    // The menu item triggered, or none.
+    const QAction* command = nullptr;
 };
 
 // What the user needs of a value field: its name, its edit field and spin button, and the
@@ -77,7 +80,8 @@ protected:
 
     RandomChooser& random() { return random_; }
     static PlayedAction named(std::string description);
-    // The control is visible and enabled.
+    // The control is visible and enabled, and a person sees it: its centre lies inside the
+    // window, and no other control lies over it there.
     static bool reachable(const QWidget& control);
 
     // The program's value fields, in the order that PlayedAction::field counts; they live as
@@ -95,6 +99,8 @@ protected:
 
     // A click of the mouse on the button.
     PlayedAction click(QAbstractButton& button, const std::string& name);
+    // A click of the mouse on one of the named buttons that the user can reach.
+    PlayedAction clickAButton(const std::vector<std::pair<QAbstractButton*, const char*>>& buttons);
     // One of the items that are enabled now, with its dialogs answered.
     PlayedAction menuCommand(const std::vector<QAction*>& items);
     // One of the eight items of the compression submenu.
