@@ -1,0 +1,77 @@
+#include "MirrorUser.h"
+
+#include <QMenu>
+#include <QScrollBar>
+
+using mirror::Model;
+using mirror::TForm1;
+using testing_support::EntryTextKind;
+using testing_support::PlayedAction;
+
+std::vector<ValueField> valueFields(TForm1& form)
+{
+    Ui::TForm1& ui = form.ui;
+    const EntryTextKind focalLength{true, {0.5, 100}};
+    const EntryTextKind distance{false, {1, 100}};
+    return {
+        {{"sphere f", ui.Edit1Rl, ui.SpinButton1Rl, focalLength}, &Model::Brennweite, false, EntryRule::FocalLength},
+        {{"parabola f", ui.EditP, ui.SpinButton1, focalLength}, &Model::BrennweiteP, false, EntryRule::FocalLength},
+        {{"source X", ui.EditPX, ui.SpinButtonPX, distance}, &Model::PunktX, true, EntryRule::Distance},
+        {{"source Y", ui.EditPY, ui.SpinButtonPY, {true, {30, 50}}}, &Model::PunktY, false, EntryRule::SourceHeight},
+        {{"aperture X", ui.EditBlendeX, ui.SpinBlendeX, distance}, &Model::BlendeX, true, EntryRule::Distance},
+        {{"aperture width", ui.EditBlendeY, ui.SpinBlendeY, {false, {0.5, 20}}}, &Model::BlendeBreite, false,
+         EntryRule::ApertureWidth},
+    };
+}
+
+MirrorUser::MirrorUser(TForm1& form, std::uint32_t seed)
+    : RandomUser(form, seed), form_(form), fields_(valueFields(form))
+{
+    setFields(fields_);
+}
+
+PlayedAction MirrorUser::playAction()
+{
+    const int kind = random().uniform(1, 100);
+    if (kind <= 30)
+        return spinAField();
+    if (kind <= 58)
+        return enterInAField();
+    if (kind <= 74)
+        return menuCommand(menuItems());
+    if (kind <= 79)
+        return compress(*form_.ui.Zoom1);
+    if (kind <= 87)
+        return clickAButton({{form_.ui.ButtonPunktquelle, "the point source's button"},
+                             {form_.ui.buttonParallel, "the parallel beam's button"}});
+    if (kind <= 96)
+        return scrollTheBarInView();
+    return switchWindowState();
+}
+
+// The sphere's bar, or the parabola's, whose panel lies in front of the other.
+PlayedAction MirrorUser::scrollTheBarInView()
+{
+    for (QScrollBar* bar : {form_.ui.ScrollBar1, form_.ui.ScrollBar2})
+        if (reachable(*bar))
+            return scroll(*bar);
+    return named("no scroll bar in view");
+}
+
+// Not the commands that leave the program or the bench: quit, print, printer set-up, help.
+std::vector<QAction*> MirrorUser::menuItems() const
+{
+    const Ui::TForm1& ui = form_.ui;
+    return {ui.Neu1, ui.ss1, ui.para1, ui.MBlende1, ui.Strahldicke1, ui.Pfeile1, ui.Info1};
+}
+
+int MirrorUser::answer(QDialog& dialog)
+{
+    if (&dialog == form_.DOptionen.get()) {
+        const Ui::TDOptionen& options = form_.DOptionen->ui;
+        clickStepper(*options.SpinStrDichte, 60, *options.LabelStrDichte, "ray count");
+        clickStepper(*options.SpinStrDicke, 8, *options.LabelStrDicke, "red ray width");
+        clickStepper(*options.SpinStrdicke2, 8, *options.LabelStrDicke2, "green ray width");
+    }
+    return close(dialog, random().chance(60));
+}

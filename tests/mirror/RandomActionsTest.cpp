@@ -1,0 +1,472 @@
+#include "MirrorUser.h"
+#include "MirrorWindow.h"
+
+#include "support/EntryTexts.h"
+#include "support/PixelProbe.h"
+#include "support/RandomRun.h"
+
+#include "platform/Application.h"
+#include "platform/MenuItem.h"
+#include "platform/Numbers.h"
+#include "platform/SpeedButton.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+using mirror::Model;
+using mirror::TForm1;
+using testing_support::countColor;
+using testing_support::EntryClamp;
+using testing_support::expectWithin;
+using testing_support::PlayedAction;
+
+namespace {
+
+// The rules of each field's entry routine, in their order.
+const std::map<EntryRule, std::vector<EntryClamp>> kClamps{
+    {EntryRule::FocalLength,
+     {{[](float v) { return std::fabs(v) < 0.5f; }, 0.5f, "0,5"},
+      {[](float v) { return v > 100; }, 100, "100"},
+      {[](float v) { return v < -100; }, -100, "-100"}}},
+    {EntryRule::SourceHeight,
+     {{[](float v) { return v > 30; }, 30, "30"}, {[](float v) { return v < -30; }, -30, "-30"}}},
+    {EntryRule::Distance,
+     {{[](float v) { return std::fabs(v) > 100; }, -100, "100"},
+      {[](float v) { return std::fabs(v) < 1; }, -1, "1,0"}}},
+    {EntryRule::ApertureWidth, {{[](float v) { return v > 20; }, 20, "20"}}},
+};
+
+testing_support::EnteredValue predictedEntry(const ValueField& field, const Model& before, const QString& typed)
+{
+    return testing_support::enteredValue(before.*field.value, typed, field.texts.signedKeys, field.shownNegated,
+                                         kClamps.at(field.rule));
+}
+
+// Every field shows its value in fixed (3, 1).
+QString written(const ValueField& field, const Model& m)
+{
+    const double value = m.*field.value;
+    return platform::formatFixed(field.shownNegated ? -value : value, 3, 1);
+}
+
+QString errorText(const QString& typed)
+{
+    return QStringLiteral("'%1' ist kein gültiger Gleitkommawert.").arg(typed);
+}
+
+bool onHalfUnitGrid(float x)
+{
+    return std::nearbyint(2 * x) == 2 * x;
+}
+
+void addPoints(testing_support::FiniteNumbers& numbers, const std::string& name, const mirror::MirrorPoints& points)
+{
+    for (std::size_t k = 1; k < points.size(); ++k)
+        numbers.addPoint(name + "[" + std::to_string(k) + "]", points[k].x, points[k].y);
+}
+
+void addRay(testing_support::FiniteNumbers& numbers, const std::string& name, const common::TStrahl& ray)
+{
+    numbers.addPoint(name, ray.x, ray.y);
+    numbers.add(name + ".w", ray.w);
+}
+
+void addMirrors(testing_support::FiniteNumbers& numbers, const Model& m)
+{
+    const std::pair<const char*, double> values[] = {
+        {"Brennweite", m.Brennweite}, {"BrennweiteP", m.BrennweiteP}, {"SpiegelX", m.SpiegelX},
+        {"xS", m.Kugel.xS}, {"R", m.Kugel.R}, {"hRand", m.Kugel.hRand}, {"xRand", m.Kugel.xRand},
+        {"fP", m.Parabel.fP}, {"xRandP", m.Parabel.xRandP}, {"hRandP", m.Parabel.hRandP},
+        {"ScheitelPix", m.ScheitelPix}, {"AchsePix", m.AchsePix}};
+    for (const auto& [name, value] : values)
+        numbers.add(name, value);
+    addPoints(numbers, "Pt", m.Pt);
+    addPoints(numbers, "sphere's Pt", m.Kugel.Pt);
+    for (std::size_t k = 1; k < m.Pix.size(); ++k)
+        numbers.addPoint("Pix[" + std::to_string(k) + "]", m.Pix[k].x(), m.Pix[k].y());
+}
+
+void addBundle(testing_support::FiniteNumbers& numbers, const Model& m)
+{
+    const common::BundleState& b = m.Pfeil;
+    const std::pair<const char*, double> values[] = {
+        {"PunktX", m.PunktX}, {"PunktY", m.PunktY}, {"BlendeX", m.BlendeX}, {"BlendeBreite", m.BlendeBreite},
+        {"rPunktX", b.rPunktX}, {"rPunktY", b.rPunktY}, {"Steigung", b.Steigung}, {"Winkel1", b.Winkel1},
+        {"Winkel2", b.Winkel2}, {"yStart1", b.yStart1}, {"yStart2", b.yStart2}, {"BlendeXPix", m.BlendeXPix},
+        {"BlendeYTopPix", m.BlendeYTopPix}, {"BlendeYBotPix", m.BlendeYBotPix}};
+    for (const auto& [name, value] : values)
+        numbers.add(name, value);
+    addRay(numbers, "StrahlE", b.StrahlE);
+    addRay(numbers, "StrahlEStart", b.StrahlEStart);
+    for (std::size_t i = 0; i < m.Strahlen.size(); ++i) {
+        for (const common::TWeltPunkt& p : m.Strahlen[i].incoming)
+            numbers.addPoint("incoming ray " + std::to_string(i), p.x, p.y);
+        for (const common::TWeltPunkt& p : m.Strahlen[i].reflected)
+            numbers.addPoint("reflected ray " + std::to_string(i), p.x, p.y);
+    }
+}
+
+class RandomActions : public MirrorWindow {
+protected:
+    // Plays the run on a fresh window and checks after each action.
+    void play(const testing_support::RandomRun& run);
+
+private:
+    // A text that an Enter left in its field (the typed one, or a limit text) and the value
+    // the field held then; it stands until something writes the field.
+    struct EnteredText {
+        QString text;
+        float value;
+    };
+
+    // Everything the program guarantees after any action; `before_` and `textsBefore_` are the
+    // model and the field texts the action started from.
+    void expectConsistentAfter(const PlayedAction& action);
+    void expectFiniteModel();
+    void expectValuesWithinBounds();
+    void expectRayOptionsWithinBounds();
+    void expectSwitchesAgree();
+    void expectKindShown();
+    void expectDimensioningAsChecked();
+    void expectRaysAsChosen();
+    void expectEntryTaken(const PlayedAction& action);
+    void expectStepWritten(const PlayedAction& action);
+    void expectOtherFieldsKept(const PlayedAction& action);
+    void expectCommandDone(const PlayedAction& action);
+    void expectStartValues();
+    void expectKindChosen(bool parabola);
+    void expectOptionsTakenOrKept();
+    void expectKnownMessages(const PlayedAction& action);
+    void rememberEnteredText(const PlayedAction& action);
+    void expectFieldsShowTheModel();
+    void expectSameBenchAsAFreshWindow(const std::string& what);
+    void rememberStart();
+
+    const MirrorUser* user_ = nullptr;
+    Model before_;
+    std::vector<QString> textsBefore_;
+    std::map<const ValueField*, EnteredText> enteredTexts_;
+};
+
+void RandomActions::play(const testing_support::RandomRun& run)
+{
+    platform::Application::setTitle(QStringLiteral("Daduzed"));
+    open(run.screen.c_str());
+    MirrorUser user(form(), run.seed);
+    user_ = &user;
+    rememberStart();
+    testing_support::playRandomRun(run, user, [this](const PlayedAction& action) { expectConsistentAfter(action); });
+}
+
+void RandomActions::rememberStart()
+{
+    before_ = form().model;
+    textsBefore_.clear();
+    for (const ValueField& field : user_->fields())
+        textsBefore_.push_back(field.edit->text());
+}
+
+void RandomActions::expectConsistentAfter(const PlayedAction& action)
+{
+    expectFiniteModel();
+    expectValuesWithinBounds();
+    expectRayOptionsWithinBounds();
+    expectSwitchesAgree();
+    expectDimensioningAsChecked();
+    expectRaysAsChosen();
+    if (action.entered)
+        expectEntryTaken(action);
+    else if (action.field >= 0)
+        expectStepWritten(action);
+    expectOtherFieldsKept(action);
+    expectCommandDone(action);
+    expectKnownMessages(action);
+    rememberEnteredText(action);
+    expectFieldsShowTheModel();
+    expectRedrawChangesNothing(action.description);
+    expectFullEraseLeavesWhite(action.description);
+    if (action.windowChanged)
+        expectSameBenchAsAFreshWindow(action.description);
+    rememberStart();
+}
+
+// Every 4- and 8-byte number of the model: the mirrors and their points, the source, the
+// aperture and the bundle as last drawn.
+void RandomActions::expectFiniteModel()
+{
+    testing_support::FiniteNumbers numbers;
+    addMirrors(numbers, form().model);
+    addBundle(numbers, form().model);
+    numbers.expectFinite();
+}
+
+// Entries hold a focal length at 0,5 … 100 in magnitude; a step never stops closer to 0 than
+// 0,1 (a typed 0,7 steps down to 0,2). Steps keep the aperture 1 from the mirror when they
+// start on the half-unit grid; from a typed 1,2 one more step reaches 0,7.
+void RandomActions::expectValuesWithinBounds()
+{
+    const Model& m = form().model;
+    expectWithin("|Brennweite|", std::fabs(m.Brennweite), 0.1, 100);
+    expectWithin("|BrennweiteP|", std::fabs(m.BrennweiteP), 0.1, 100);
+    EXPECT_EQ(m.SpiegelX, 0.0f);
+    expectWithin("PunktX", m.PunktX, -100, -1);
+    EXPECT_LE(m.PunktY, 50.0f) << "the source's height";
+    expectWithin("BlendeX", m.BlendeX, -100, -0.5);
+    EXPECT_NE(m.BlendeX, -0.5f);
+    if (onHalfUnitGrid(m.BlendeX)) {
+        EXPECT_LE(m.BlendeX, -1.0f) << "the aperture on the half-unit grid";
+    }
+    expectWithin("BlendeBreite", m.BlendeBreite, 0, 20);
+    expectWithin("XStauchung", m.XStauchung, 1, 8);
+    expectWithin("ScrollOffset", m.ScrollOffset, -200, 200);
+    EXPECT_EQ(m.ScrollOffset, -form().ui.ScrollBar1->value());
+    EXPECT_EQ(m.ScrollOffset, -form().ui.ScrollBar2->value());
+    EXPECT_FALSE(m.EditAtMin || m.EditAtMaxMagnitude || m.EditAtLimit1 || m.EditAtLimit2)
+        << "an entry flag left raised";
+}
+
+// The options chosen and in use, and the dialog's labels showing the chosen ones.
+void RandomActions::expectRayOptionsWithinBounds()
+{
+    const Model& m = form().model;
+    expectWithin("Strahldichte", m.Strahldichte, 2, 50);
+    expectWithin("StrahldichteWahl", m.StrahldichteWahl, 2, 50);
+    expectWithin("Strahldicke", m.Strahldicke, 0, 4);
+    expectWithin("StrahldickeWahl", m.StrahldickeWahl, 0, 4);
+    expectWithin("Strahldicke2", m.Strahldicke2, 0, 4);
+    expectWithin("Strahldicke2Wahl", m.Strahldicke2Wahl, 0, 4);
+    const Ui::TDOptionen& options = form().DOptionen->ui;
+    EXPECT_EQ(options.LabelStrDichte->text(), QString::number(m.StrahldichteWahl));
+    EXPECT_EQ(options.LabelStrDicke->text(), QString::number(m.StrahldickeWahl));
+    EXPECT_EQ(options.LabelStrDicke2->text(), QString::number(m.Strahldicke2Wahl));
+}
+
+// The light, the aperture and the compression agree with their buttons, items, panels and
+// fields; the values panel never shows.
+void RandomActions::expectSwitchesAgree()
+{
+    using platform::menu::isChecked;
+    const Model& m = form().model;
+    const Ui::TForm1& ui = form().ui;
+    QWidget* window = &form();
+    EXPECT_TRUE(m.MainPainted);
+    expectKindShown();
+    EXPECT_TRUE(ui.PanelL->isVisibleTo(window));
+    EXPECT_FALSE(ui.Panel4->isVisibleTo(window));
+    EXPECT_EQ(isChecked(ui.MBlende1), m.BlendeOn);
+    EXPECT_EQ(ui.PanelBlende->isVisibleTo(window), m.BlendeOn);
+    EXPECT_EQ(ui.ButtonPunktquelle->isDown(), m.Punktquelle);
+    EXPECT_EQ(ui.buttonParallel->isDown(), !m.Punktquelle);
+    EXPECT_EQ(ui.EditPX->isEnabled(), m.Punktquelle);
+    EXPECT_EQ(ui.SpinButtonPX->isEnabled(), m.Punktquelle);
+    const QList<QAction*> zoom = ui.Zoom1->actions();
+    for (int i = 0; i < int(zoom.size()); ++i)
+        EXPECT_EQ(isChecked(zoom[i]), i + 1 == m.XStauchung) << "compression item " << i;
+}
+
+// The kind's items are checked by ParabolOn; the sphere's panel shows, or the parabola's, which
+// lies in front of it (it follows it among their parent's children): the paint shows the
+// sphere's panel in either kind.
+void RandomActions::expectKindShown()
+{
+    const Model& m = form().model;
+    const Ui::TForm1& ui = form().ui;
+    QWidget* window = &form();
+    EXPECT_EQ(platform::menu::isChecked(ui.ss1), !m.ParabolOn);
+    EXPECT_EQ(platform::menu::isChecked(ui.para1), m.ParabolOn);
+    EXPECT_EQ(ui.Panel3->isVisibleTo(window), m.ParabolOn);
+    EXPECT_TRUE(m.ParabolOn || ui.Panel1->isVisibleTo(window)) << "the sphere's panel";
+    const QObjectList& stacked = ui.Panel1->parentWidget()->children();
+    EXPECT_GT(stacked.indexOf(ui.Panel3), stacked.indexOf(ui.Panel1)) << "the parabola's panel in front";
+}
+
+// The blue focal point and its lines show only while "Be&maßung" is checked; then F's line
+// shows in the strip wherever F's column lies on it.
+void RandomActions::expectDimensioningAsChecked()
+{
+    const Model& m = form().model;
+    if (!platform::menu::isChecked(form().ui.Pfeile1)) {
+        EXPECT_EQ(countColor(bench(), platform::clBlue), 0) << "blue on the bench without the dimensioning";
+        EXPECT_EQ(countColor(strip(), platform::clBlue), 0) << "blue in the strip without the dimensioning";
+        return;
+    }
+    const int F = form().ScreenX(-(m.ParabolOn ? m.BrennweiteP : m.Brennweite));
+    if (F >= 1 && F < strip().width() - 1) {
+        EXPECT_GT(countColor(strip(), platform::clBlue), 0) << "F's line in the strip at column " << F;
+    }
+}
+
+// No ray shows while the incoming rays' width is 0, no reflected one while theirs is.
+void RandomActions::expectRaysAsChosen()
+{
+    const Model& m = form().model;
+    if (m.Strahldicke == 0) {
+        EXPECT_EQ(countColor(bench(), platform::clRed), 0) << "red rays of width 0";
+    }
+    if (m.Strahldicke == 0 || m.Strahldicke2 == 0) {
+        EXPECT_EQ(countColor(bench(), platform::clGreen), 0) << "green rays of width 0";
+    }
+}
+
+// Enter gives what the field's rules make of the text: a clamped value with the limit text,
+// the error box for a text that is no number.
+void RandomActions::expectEntryTaken(const PlayedAction& action)
+{
+    const ValueField& field = user_->fields()[size_t(action.field)];
+    const testing_support::EnteredValue expected = predictedEntry(field, before_, action.typed);
+    EXPECT_EQ(form().model.*field.value, expected.value) << field.name << " after Enter";
+    EXPECT_EQ(field.edit->text(), expected.text) << field.name << " after Enter";
+    EXPECT_EQ(user_->messages().size(), expected.errorBox ? 1u : 0u) << "error boxes";
+}
+
+// A spin click writes the field; only a click that did nothing at all (the aperture at the
+// mirror) leaves the field as it was.
+void RandomActions::expectStepWritten(const PlayedAction& action)
+{
+    const ValueField& field = user_->fields()[size_t(action.field)];
+    const Model& m = form().model;
+    const QString text = field.edit->text();
+    const bool unchanged = m.*field.value == before_.*field.value && text == textsBefore_[size_t(action.field)];
+    EXPECT_TRUE(unchanged || text == written(field, m))
+        << field.name << " shows \"" << text.toStdString() << "\" of " << m.*field.value;
+}
+
+// A field's spin click or Enter changes no other field's value or text.
+void RandomActions::expectOtherFieldsKept(const PlayedAction& action)
+{
+    if (action.field < 0)
+        return;
+    const std::vector<ValueField>& fields = user_->fields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (int(i) != action.field) {
+            EXPECT_EQ(form().model.*fields[i].value, before_.*fields[i].value) << fields[i].name;
+            EXPECT_EQ(fields[i].edit->text(), textsBefore_[i]) << fields[i].name;
+        }
+    }
+}
+
+void RandomActions::expectCommandDone(const PlayedAction& action)
+{
+    const Ui::TForm1& ui = form().ui;
+    if (action.command == ui.Neu1)
+        expectStartValues();
+    if (action.command == ui.ss1 || action.command == ui.para1)
+        expectKindChosen(action.command == ui.para1);
+    if (action.command == ui.Strahldicke1)
+        expectOptionsTakenOrKept();
+}
+
+// "&Neu" writes all six fields and takes the aperture off; the kind, the view, the light and
+// the dimensioning stay.
+void RandomActions::expectStartValues()
+{
+    const Model& m = form().model;
+    const std::vector<ValueField>& fields = user_->fields();
+    const char* const texts[] = {"7,0", "7,0", "12,0", "0,0", "6,0", "6,0"};
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        EXPECT_EQ(fields[i].edit->text(), QString::fromUtf8(texts[i])) << fields[i].name << " after Neu";
+    EXPECT_EQ(m.Brennweite, 7.0f);
+    EXPECT_EQ(m.BrennweiteP, 7.0f);
+    EXPECT_EQ(m.PunktX, -12.0f);
+    EXPECT_EQ(m.PunktY, 0.0f);
+    EXPECT_EQ(m.BlendeX, -6.0f);
+    EXPECT_EQ(m.BlendeBreite, 6.0f);
+    EXPECT_FALSE(m.BlendeOn);
+    for (const std::int16_t width : {m.Strahldicke, m.StrahldickeWahl, m.Strahldicke2, m.Strahldicke2Wahl})
+        EXPECT_EQ(width, 2);
+    EXPECT_EQ(m.Strahldichte, 12);
+    EXPECT_EQ(m.StrahldichteWahl, 12);
+    EXPECT_EQ(m.ParabolOn, before_.ParabolOn);
+    EXPECT_EQ(m.XStauchung, before_.XStauchung);
+    EXPECT_EQ(m.ScrollOffset, before_.ScrollOffset);
+    EXPECT_EQ(m.Punktquelle, before_.Punktquelle);
+}
+
+// The kind switched to takes over the focal length of the kind left, and its field shows it;
+// choosing the kind shown changes no value.
+void RandomActions::expectKindChosen(bool parabola)
+{
+    const Model& m = form().model;
+    const Ui::TForm1& ui = form().ui;
+    float Model::*chosen = parabola ? &Model::BrennweiteP : &Model::Brennweite;
+    float Model::*left = parabola ? &Model::Brennweite : &Model::BrennweiteP;
+    const bool switched = before_.ParabolOn != parabola;
+    EXPECT_EQ(m.*chosen, switched ? before_.*left : before_.*chosen) << "the focal length of the kind chosen";
+    EXPECT_EQ(m.*left, before_.*left) << "the focal length of the other kind";
+    if (switched) {
+        EXPECT_EQ((parabola ? ui.EditP : ui.Edit1Rl)->text(), platform::formatFixed(m.*chosen, 3, 1));
+    }
+}
+
+// OK takes the three chosen values; Cancel leaves the ones in use.
+void RandomActions::expectOptionsTakenOrKept()
+{
+    const Model& m = form().model;
+    const bool taken = m.Strahldicke == m.StrahldickeWahl && m.Strahldicke2 == m.Strahldicke2Wahl
+                       && m.Strahldichte == m.StrahldichteWahl;
+    const bool kept = m.Strahldicke == before_.Strahldicke && m.Strahldicke2 == before_.Strahldicke2
+                      && m.Strahldichte == before_.Strahldichte;
+    EXPECT_TRUE(taken || kept) << "ray options in use " << m.Strahldichte << ", " << m.Strahldicke << ", "
+                               << m.Strahldicke2;
+}
+
+// The program shows no message of its own: only the application's error box, after Enter.
+void RandomActions::expectKnownMessages(const PlayedAction& action)
+{
+    for (const platform::Message& m : user_->messages()) {
+        const bool error = action.entered && m.kind == platform::Message::Kind::ApplicationError
+                           && m.caption == QStringLiteral("Daduzed") && m.text == errorText(action.typed);
+        EXPECT_TRUE(error) << "message " << m.caption.toStdString() << ": " << m.text.toStdString();
+    }
+}
+
+void RandomActions::rememberEnteredText(const PlayedAction& action)
+{
+    for (const ValueField& field : user_->fields())
+        if (enteredTexts_.count(&field) && field.edit->text() != enteredTexts_[&field].text)
+            enteredTexts_.erase(&field);
+    if (!action.entered)
+        return;
+    const ValueField& field = user_->fields()[size_t(action.field)];
+    enteredTexts_[&field] = {field.edit->text(), form().model.*field.value};
+}
+
+// Every field shows its value in fixed (3, 1), or holds the text an Enter left there while
+// the value it stood for stays.
+void RandomActions::expectFieldsShowTheModel()
+{
+    const Model& m = form().model;
+    for (const ValueField& field : user_->fields()) {
+        const QString text = field.edit->text();
+        if (text == written(field, m))
+            continue;
+        const auto entered = enteredTexts_.find(&field);
+        EXPECT_TRUE(entered != enteredTexts_.end() && entered->second.value == m.*field.value)
+            << field.name << " shows \"" << text.toStdString() << "\" of " << m.*field.value;
+    }
+}
+
+// A fresh window on the same screen, in the same state and size, with the model and the
+// dimensioning's check mark, draws the same bench and strip.
+void RandomActions::expectSameBenchAsAFreshWindow(const std::string& what)
+{
+    TForm1 fresh(form().screen());
+    fresh.model = form().model;
+    platform::menu::setChecked(fresh.ui.Pfeile1, platform::menu::isChecked(form().ui.Pfeile1));
+    showAlike(fresh);
+    expectSamePictures(fresh, what);
+}
+
+TEST_F(RandomActions, EveryActionKeepsModelFieldsAndBenchConsistent)
+{
+    play(testing_support::randomRunFromEnvironment());
+}
+
+} // namespace
