@@ -5,9 +5,11 @@
 #include "platform/FloodFill.h"
 #include "platform/Fonts.h"
 #include "platform/Hatch.h"
+#include "platform/LastFill.h"
 #include "platform/Pixels.h"
 #include "platform/Raster.h"
 #include "platform/RasterOp.h"
+#include "platform/RowScan.h"
 #include "platform/Spans.h"
 #include "platform/Stroke.h"
 #include "platform/SymbolFont.h"
@@ -71,6 +73,28 @@ std::vector<QPointF> centredOn(std::span<const QPointF> points, int width)
         p += QPointF(centre, centre);
     return moved;
 }
+
+// Paints runs in one colour, mode and brush, set up once for a figure. The image is detached
+// once for the whole figure, not once per row.
+class RunPainter {
+public:
+    RunPainter(QImage& image, PenMode mode, Color color, BrushStyle style)
+        : bits_(image.bits()), stride_(image.bytesPerLine()), mix_(mode, color), style_(style)
+    {
+    }
+
+    void operator()(const Span& s) const
+    {
+        const std::uint8_t columns = style_ == BrushStyle::Solid ? 0xFF : hatchColumns(style_, s.y);
+        mix_.paint(reinterpret_cast<QRgb*>(bits_ + s.y * stride_), s.x0, s.x1, columns);
+    }
+
+private:
+    uchar* bits_;
+    qsizetype stride_;
+    RowMix mix_;
+    BrushStyle style_;
+};
 
 } // namespace
 
@@ -165,10 +189,17 @@ void Canvas::FloodFill(int x, int y, Color color, FillStyle style)
     record(CanvasOp::Kind::FloodFill, {{double(x), double(y)}});
     if (brush.style == BrushStyle::Clear)
         return;
+    const LastFill::Rule rule{color, style, brush.color};
+    if (lastFill_.repeats(image_, rule, x, y))
+        return;
     Spans region = pixels();
-    findRegion(image_, x, y, color, style, fillMarks_, region);
-    paint(region, brush.color, brush.style);
+    const RunPainter paint(image_, pen.mode, brush.color, brush.style);
+    findRegion(image_, x, y, color, style, fillRuns_, region, paint);
     damaged(region.bounds());
+    if (brush.style == BrushStyle::Solid && RowMix(pen.mode, brush.color).ignoresPixel())
+        lastFill_.remember(image_, rule, std::move(region));
+    else
+        lastFill_.forget();
 }
 
 void Canvas::TextOut(double x, double y, const QString& text)
@@ -230,16 +261,9 @@ std::optional<QPoint> Canvas::FindPixel(const QRect& area, Color color, std::opt
     for (int y = std::max(start.y(), box.top()); y <= box.bottom(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
         const int end = box.right() + 1;
-        for (int x = y == start.y() ? std::max(start.x(), box.left()) : box.left(); x < end;) {
-            // Blocks of 8 without the colour are passed over at once.
-            if (x + 8 <= end && matchesOf8(row + x, color) == 0) {
-                x += 8;
-                continue;
-            }
-            if ((row[x] & 0xFFFFFF) == color)
-                return QPoint(x, y);
-            ++x;
-        }
+        const int x = nextInRow(row, y == start.y() ? std::max(start.x(), box.left()) : box.left(), end, color, true);
+        if (x < end)
+            return QPoint(x, y);
     }
     return std::nullopt;
 }
@@ -304,11 +328,9 @@ void Canvas::paint(const Spans& spans, Color color, BrushStyle style)
 {
     if (spans.empty())
         return;
-    // One detach for the whole figure, not one per row.
-    uchar* const bits = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
+    const RunPainter paint(image_, pen.mode, color, style);
     for (const Span& s : spans.spans())
-        mixRow(reinterpret_cast<QRgb*>(bits + s.y * stride), s.x0, s.x1, pen.mode, color, hatchColumns(style, s.y));
+        paint(s);
 }
 
 void Canvas::damaged(const QRect& rect) const

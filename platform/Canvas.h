@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/Color.h"
+#include "platform/FoundRuns.h"
+#include "platform/LastFill.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -9,15 +11,12 @@
 #include <QRect>
 #include <QString>
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
 #include <vector>
 
 namespace platform {
-
-class Spans;
 
 enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Clear };
 
@@ -163,7 +162,8 @@ private:
     QPointF penPos_;
     std::function<void(const QRect&)> damage_;
     std::vector<CanvasOp>* recorder_ = nullptr;
-    std::vector<std::uint8_t> fillMarks_; // scratch of the flood fill, one per pixel
+    FoundRuns fillRuns_; // scratch of the flood fill
+    LastFill lastFill_;
     mutable std::optional<Face> face_;
 };
 

@@ -3,11 +3,30 @@
 #include "platform/Scaler.h"
 
 #include <QDialog>
+#include <QIcon>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QVariant>
 
 namespace platform {
+
+namespace {
+
+// The style's icon of a button kind, read once and kept with the style: the style reads its
+// pictures anew every time it is asked.
+QIcon buttonIcon(QStyle* style, QStyle::StandardPixmap kind)
+{
+    const QByteArray key = "lumarinButtonIcon" + QByteArray::number(int(kind));
+    QVariant icon = style->property(key.constData());
+    if (!icon.isValid()) {
+        icon = style->standardIcon(kind);
+        style->setProperty(key.constData(), icon);
+    }
+    return icon.value<QIcon>();
+}
+
+} // namespace
 
 void makeDialogForm(QDialog* dialog, QScreen* screen, bool scaled)
 {
@@ -26,7 +45,7 @@ void makeBitButton(QPushButton* button, BitButtonKind kind, std::function<void()
 {
     const bool ok = kind == BitButtonKind::Ok;
     button->setText(ok ? QStringLiteral("OK") : QStringLiteral("Abbruch"));
-    button->setIcon(button->style()->standardIcon(ok ? QStyle::SP_DialogOkButton : QStyle::SP_DialogCancelButton));
+    button->setIcon(buttonIcon(button->style(), ok ? QStyle::SP_DialogOkButton : QStyle::SP_DialogCancelButton));
     button->setDefault(ok);
     QObject::connect(button, &QPushButton::clicked, button, [button, ok, onClick = std::move(onClick)] {
         if (onClick)

@@ -1,159 +1,131 @@
 #include "platform/FloodFill.h"
 
-#include "platform/RasterOp.h"
+#include "platform/RowScan.h"
 
 #include <QPoint>
 
 #include <algorithm>
-#include <cstring>
 
 namespace platform {
 
 namespace {
 
+// Which pixels belong to a region: those of the colour (Surface), or of any other (Border).
 class Qualifies {
 public:
     Qualifies(Color color, FillStyle style) : color_(color & 0xFFFFFF), surface_(style == FillStyle::Surface) {}
 
     bool operator()(QRgb pixel) const { return ((pixel & 0xFFFFFF) == color_) == surface_; }
 
-    // Whether all 8 pixels from `pixels` on qualify.
-    bool allOf8(const QRgb* pixels) const { return matchesOf8(pixels, color_) == (surface_ ? 8 : 0); }
+    // The first qualifying column in x..end-1, or end.
+    int next(const QRgb* row, int x, int end) const { return nextInRow(row, x, end, color_, surface_); }
+    // The first column from x on that does not qualify, or end.
+    int nextNot(const QRgb* row, int x, int end) const { return nextInRow(row, x, end, color_, !surface_); }
+    // The last column before x that does not qualify, or -1.
+    int previousNot(const QRgb* row, int x) const { return previousInRow(row, 0, x, color_, !surface_); }
 
 private:
     Color color_;
     bool surface_;
 };
 
-// A pixel to grow a span from, and the span in the next row that found it.
-struct Seed {
-    QPoint at;
+// A run of the region whose neighbour rows are still to be looked at, and the run next to it
+// that found it.
+struct Pending {
+    Span run;
     Span parent;
 };
 
-// The scanline search over one image, with its marks for the pixels already in the region.
+// The scanline search over one image. A run is taken whole as soon as one of its pixels is
+// seen from a neighbour row; the rows next to it are then looked at over its columns, in the
+// row it was seen from only beyond the run that saw it.
 class Search {
 public:
-    Search(const QImage& image, Qualifies qualifies, std::vector<std::uint8_t>& marks)
-        : image_(image), qualifies_(qualifies), marks_(marks), width_(std::size_t(image.width()))
+    Search(const QImage& image, Qualifies qualifies, FoundRuns& found, Spans& region,
+           const std::function<void(const Span&)>& take)
+        : image_(image), qualifies_(qualifies), found_(found), region_(region), take_(take)
     {
-        marks_.resize(width_ * std::size_t(image.height()));
     }
 
-    void run(const QPoint& start, Spans& region)
+    void run(const QPoint& start)
     {
-        std::vector<Seed> seeds{{start, {start.y(), 0, 0}}};
-        while (!seeds.empty()) {
-            const Seed seed = seeds.back();
-            seeds.pop_back();
-            if (!open(seed.at.x(), seed.at.y()))
-                continue;
-            const Span span = grow(seed.at);
-            mark(span, 1);
-            region.add(span.y, span.x0, span.x1);
-            seedRow(span, span.y - 1, seed.parent, seeds);
-            seedRow(span, span.y + 1, seed.parent, seeds);
+        const Span first = grow(start);
+        take(first, {first.y, 0, 0});
+        while (!pending_.empty()) {
+            const Pending next = pending_.back();
+            pending_.pop_back();
+            lookAround(next.run, next.parent);
         }
-        for (const Span& s : region.spans())
-            mark(s, 0);
+        found_.clear(region_);
     }
 
 private:
     const QRgb* row(int y) const { return reinterpret_cast<const QRgb*>(image_.constScanLine(y)); }
 
-    const std::uint8_t* marksOf(int y) const { return marks_.data() + std::size_t(y) * width_; }
+    void take(const Span& run, const Span& parent)
+    {
+        found_.add(run.y, run.x0, run.x1);
+        region_.add(run.y, run.x0, run.x1);
+        pending_.push_back({run, parent});
+        take_(run);
+    }
 
-    bool open(int x, int y) const { return qualifies_(row(y)[x]) && marksOf(y)[x] == 0; }
+    void lookAround(const Span& run, const Span& parent)
+    {
+        for (const int y : {run.y - 1, run.y + 1}) {
+            if (y < 0 || y >= image_.height())
+                continue;
+            if (y != parent.y) {
+                lookAlong(run, y, run.x0, run.x1);
+                continue;
+            }
+            lookAlong(run, y, run.x0, std::min(run.x1, parent.x0));
+            lookAlong(run, y, std::max(run.x0, parent.x1), run.x1);
+        }
+    }
+
+    // Takes every run not found yet that has a pixel in columns from..to-1 of row y.
+    void lookAlong(const Span& parent, int y, int from, int to)
+    {
+        const QRgb* pixels = row(y);
+        for (int x = qualifies_.next(pixels, from, to); x < to; x = qualifies_.next(pixels, x, to)) {
+            const int foundEnd = found_.endOfRunAt(x, y);
+            if (foundEnd >= 0) {
+                x = foundEnd;
+                continue;
+            }
+            const Span run = grow({x, y});
+            take(run, parent);
+            x = run.x1;
+        }
+    }
 
     // The whole run of qualifying pixels in the seed's row.
     Span grow(const QPoint& seed) const
     {
         const QRgb* pixels = row(seed.y());
-        int left = seed.x();
-        int right = seed.x() + 1;
-        while (left >= 8 && qualifies_.allOf8(pixels + left - 8))
-            left -= 8;
-        while (left > 0 && qualifies_(pixels[left - 1]))
-            --left;
-        while (right + 8 <= int(width_) && qualifies_.allOf8(pixels + right))
-            right += 8;
-        while (right < int(width_) && qualifies_(pixels[right]))
-            ++right;
-        return {seed.y(), left, right};
-    }
-
-    // One seed for each run of open pixels in row y next to the span. In the parent's row,
-    // the pixels of the parent span are in the region already and need no look.
-    void seedRow(const Span& span, int y, const Span& parent, std::vector<Seed>& seeds) const
-    {
-        if (y < 0 || y >= image_.height())
-            return;
-        if (y != parent.y) {
-            seedRun(span, y, span.x0, span.x1, seeds);
-            return;
-        }
-        seedRun(span, y, span.x0, std::min(span.x1, parent.x0), seeds);
-        seedRun(span, y, std::max(span.x0, parent.x1), span.x1, seeds);
-    }
-
-    void seedRun(const Span& span, int y, int from, int to, std::vector<Seed>& seeds) const
-    {
-        const QRgb* pixels = row(y);
-        const std::uint8_t* marks = marksOf(y);
-        bool previousOpen = false;
-        int x = from;
-        while (x < to) {
-            // Whole blocks of 8 open or 8 closed pixels are passed over at once.
-            if (x + 8 <= to) {
-                const std::uint64_t lanes = openLanes(pixels + x, marks + x);
-                if (lanes == kAllOpen || lanes == 0) {
-                    if (lanes == kAllOpen && !previousOpen)
-                        seeds.push_back({{x, y}, span});
-                    previousOpen = lanes == kAllOpen;
-                    x += 8;
-                    continue;
-                }
-            }
-            const bool isOpen = qualifies_(pixels[x]) && marks[x] == 0;
-            if (isOpen && !previousOpen)
-                seeds.push_back({{x, y}, span});
-            previousOpen = isOpen;
-            ++x;
-        }
-    }
-
-    static constexpr std::uint64_t kAllOpen = 0x0101010101010101u;
-
-    // One byte per pixel, 1 where it is open, for the 8 pixels from `pixels` on.
-    std::uint64_t openLanes(const QRgb* pixels, const std::uint8_t* marks) const
-    {
-        std::uint8_t lanes[8];
-        for (int k = 0; k < 8; ++k)
-            lanes[k] = std::uint8_t(qualifies_(pixels[k]) & (marks[k] == 0));
-        std::uint64_t word;
-        std::memcpy(&word, lanes, sizeof word);
-        return word;
-    }
-
-    void mark(const Span& s, std::uint8_t value)
-    {
-        std::memset(marks_.data() + std::size_t(s.y) * width_ + std::size_t(s.x0), value, std::size_t(s.x1 - s.x0));
+        const int left = qualifies_.previousNot(pixels, seed.x()) + 1;
+        return {seed.y(), left, qualifies_.nextNot(pixels, seed.x() + 1, image_.width())};
     }
 
     const QImage& image_;
     Qualifies qualifies_;
-    std::vector<std::uint8_t>& marks_;
-    std::size_t width_;
+    FoundRuns& found_;
+    Spans& region_;
+    const std::function<void(const Span&)>& take_;
+    std::vector<Pending> pending_;
 };
 
 } // namespace
 
-void findRegion(const QImage& image, int x, int y, Color color, FillStyle style,
-    std::vector<std::uint8_t>& marks, Spans& region)
+void findRegion(const QImage& image, int x, int y, Color color, FillStyle style, FoundRuns& found, Spans& region,
+                const std::function<void(const Span& run)>& take)
 {
-    if (!image.rect().contains(x, y))
+    const Qualifies qualifies(color, style);
+    if (!image.rect().contains(x, y) || !qualifies(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]))
         return;
-    Search(image, Qualifies(color, style), marks).run({x, y}, region);
+    found.fit(image.height());
+    Search(image, qualifies, found, region, take).run({x, y});
 }
 
 } // namespace platform

@@ -1,21 +1,24 @@
 #pragma once
 
 #include "platform/Canvas.h"
+#include "platform/FoundRuns.h"
 #include "platform/Spans.h"
 
 #include <QImage>
 
-#include <cstdint>
-#include <vector>
+#include <functional>
 
 namespace platform {
 
 // The region of a flood fill from the seed (x, y): the pixels 4-connected to it that qualify
-// (Border: every colour but the given one; Surface: just the given one), found by scanlines
-// into region; nothing when the seed lies outside the image or does not qualify. marks is
-// scratch with one entry per pixel, kept from fill to fill and cleared again after each, so
-// that a fill costs what its region covers.
-void findRegion(const QImage& image, int x, int y, Color color, FillStyle style,
-    std::vector<std::uint8_t>& marks, Spans& region);
+// (Border: every colour but the given one; Surface: just the given one), found run by run
+// (a run: a row's qualifying pixels between two that do not) into region; nothing when the
+// seed lies outside the image or does not qualify. Each pixel is looked at about once.
+// Each run is handed to `take` as soon as it is found, while its pixels are at hand, and may
+// be painted there and then: that changes which pixels qualify only within runs found already,
+// which the search never takes again, and pixels next to a run did not qualify and stay as
+// they are, so the runs found are the same.
+void findRegion(const QImage& image, int x, int y, Color color, FillStyle style, FoundRuns& found, Spans& region,
+                const std::function<void(const Span& run)>& take);
 
 } // namespace platform

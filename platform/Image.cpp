@@ -1,8 +1,9 @@
 #include "platform/Image.h"
 
+#include "platform/BitmapMemory.h"
+
 #include <QPaintEvent>
 #include <QPainter>
-
 
 namespace platform {
 
@@ -10,7 +11,7 @@ namespace {
 
 QImage whiteBitmap(QSize size)
 {
-    QImage bitmap(size, QImage::Format_RGB32);
+    QImage bitmap = newRgb32Image(size);
     bitmap.fill(Qt::white);
     return bitmap;
 }
@@ -19,7 +20,6 @@ QImage whiteBitmap(QSize size)
 
 Image::Image(QWidget* parent)
     : QWidget(parent)
-    , bitmap_(whiteBitmap(size()))
     , canvas_(bitmap_)
 {
     // The bitmap covers every pixel of the control: Qt need not clear it first.
@@ -46,21 +46,33 @@ const QImage& Image::bitmap() const
 void Image::setBounds(int left, int top, int width, int height)
 {
     setGeometry(left, top, width, height);
-    resizeBitmap(size());
+    dropBitmapOfOtherSize();
 }
 
+// A bitmap not made yet at this size would be all white: white is shown without making it.
 void Image::paintEvent(QPaintEvent* event)
 {
     pending_ = {};
     QPainter painter(this);
-    for (const QRect& exposed : event->region())
-        painter.drawImage(exposed.topLeft(), bitmap_, exposed);
+    const bool made = bitmap_.size() == size();
+    for (const QRect& exposed : event->region()) {
+        if (made)
+            painter.drawImage(exposed.topLeft(), bitmap_, exposed);
+        else
+            painter.fillRect(exposed, Qt::white);
+    }
 }
 
 void Image::resizeEvent(QResizeEvent* event)
 {
-    resizeBitmap(size());
+    dropBitmapOfOtherSize();
     QWidget::resizeEvent(event);
+}
+
+void Image::dropBitmapOfOtherSize()
+{
+    if (bitmap_.size() != size())
+        bitmap_ = QImage();
 }
 
 // Replaces the bitmap in place, since the canvas refers to it.

@@ -32,7 +32,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A new size takes effect when the bitmap is next used, drawn on or shown: sizes the
+    // control passes through before then cost nothing.
     void resizeBitmap(QSize size) const;
+    void dropBitmapOfOtherSize();
 
     mutable QImage bitmap_;
     Canvas canvas_;

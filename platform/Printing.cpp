@@ -24,14 +24,16 @@ QString cannotOpenText(const QPrinter& printer)
 
 } // namespace
 
-PrinterSetupDialog::PrinterSetupDialog()
-    : printer_(QPrinter::HighResolution)
+QPrinter& PrinterSetupDialog::printer()
 {
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
 }
 
 bool PrinterSetupDialog::Execute(QWidget* owner)
 {
-    QPrintDialog dialog(&printer_, owner);
+    QPrintDialog dialog(&printer(), owner);
     if (ShowModal(dialog) != QDialog::Accepted)
         return false;
     chosen_ = true;

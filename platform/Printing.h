@@ -2,6 +2,8 @@
 
 #include <QPrinter>
 
+#include <memory>
+
 class QWidget;
 
 namespace platform {
@@ -10,8 +12,6 @@ namespace platform {
 // on and lets the user choose it, or a PDF file, in Qt's print dialog.
 class PrinterSetupDialog {
 public:
-    PrinterSetupDialog();
-
     // Opens the print dialog on the printer, modally over `owner`, and returns whether the
     // user accepted. The printer keeps what was chosen; a cancel leaves it as it was.
     bool Execute(QWidget* owner);
@@ -19,10 +19,11 @@ public:
     // has a default printer.
     bool HasPrinter() const;
 
-    QPrinter& printer() { return printer_; }
+    // Made when it is first asked for: making a printer loads the system's print support.
+    QPrinter& printer();
 
 private:
-    QPrinter printer_;
+    std::unique_ptr<QPrinter> printer_;
     bool chosen_ = false;
 };
 

@@ -1,7 +1,5 @@
 #include "platform/RasterOp.h"
 
-#include <array>
-
 namespace platform {
 
 namespace {
@@ -33,25 +31,6 @@ Color allBitsIf(bool set)
     return set ? kRgbBits : 0;
 }
 
-// For a fixed pen colour every mode reduces to result = (D & ifSet) | (~D & ifClear).
-struct RowMix {
-    Color ifSet;
-    Color ifClear;
-
-    RowMix(PenMode mode, Color pen)
-    {
-        const std::uint8_t table = kTruthTable[int(mode)];
-        const Color p = pen & kRgbBits;
-        const Color notP = ~pen & kRgbBits;
-        ifSet = (p & allBitsIf(table & 0b1000)) | (notP & allBitsIf(table & 0b0010));
-        ifClear = (p & allBitsIf(table & 0b0100)) | (notP & allBitsIf(table & 0b0001));
-    }
-
-    Color operator()(Color dst) const { return (dst & ifSet) | (~dst & ifClear & kRgbBits); }
-    // Copy, Black, White and NotCopy write the same colour whatever was there.
-    bool ignoresPixel() const { return ifSet == ifClear; }
-};
-
 // In blocks of a fixed length, which the compiler turns into vector instructions.
 template <typename Pixel>
 void forEachPixel(QRgb* pixels, int count, Pixel pixel)
@@ -59,24 +38,49 @@ void forEachPixel(QRgb* pixels, int count, Pixel pixel)
     int i = 0;
     for (; i + 8 <= count; i += 8)
         for (int k = 0; k < 8; ++k)
-            pixels[i + k] = pixel(pixels[i + k], k);
+            pixels[i + k] = pixel(pixels[i + k]);
     for (; i < count; ++i)
-        pixels[i] = pixel(pixels[i], i & 7);
+        pixels[i] = pixel(pixels[i]);
 }
 
 void fillRow(QRgb* pixels, int count, QRgb colour)
 {
-    forEachPixel(pixels, count, [colour](QRgb, int) { return colour; });
+    forEachPixel(pixels, count, [colour](QRgb) { return colour; });
 }
 
 } // namespace
 
-int matchesOf8(const QRgb* pixels, Color color)
+RowMix::RowMix(PenMode mode, Color pen)
 {
-    unsigned matches = 0;
-    for (int k = 0; k < 8; ++k)
-        matches += (pixels[k] & kRgbBits) == color;
-    return int(matches);
+    const std::uint8_t table = kTruthTable[int(mode)];
+    const Color p = pen & kRgbBits;
+    const Color notP = ~pen & kRgbBits;
+    ifSet_ = (p & allBitsIf(table & 0b1000)) | (notP & allBitsIf(table & 0b0010));
+    ifClear_ = (p & allBitsIf(table & 0b0100)) | (notP & allBitsIf(table & 0b0001));
+}
+
+void RowMix::paint(QRgb* row, int x0, int x1, std::uint8_t columns) const
+{
+    if (columns != 0xFF) {
+        paintHatch(row, x0, x1, columns);
+        return;
+    }
+    if (ignoresPixel()) {
+        fillRow(row + x0, x1 - x0, 0xFF000000u | ifSet_);
+        return;
+    }
+    forEachPixel(row + x0, x1 - x0, [this](QRgb dst) { return 0xFF000000u | (*this)(dst); });
+}
+
+// A hatch paints only some columns of a row, each every 8 pixels; the others are not touched.
+void RowMix::paintHatch(QRgb* row, int x0, int x1, std::uint8_t columns) const
+{
+    for (int c = 0; c < 8; ++c) {
+        if (!((columns >> c) & 1))
+            continue;
+        for (int x = x0 + ((c - x0) & 7); x < x1; x += 8)
+            row[x] = 0xFF000000u | (*this)(row[x]);
+    }
 }
 
 Color mixColor(PenMode mode, Color pen, Color dst)
@@ -86,19 +90,7 @@ Color mixColor(PenMode mode, Color pen, Color dst)
 
 void mixRow(QRgb* row, int x0, int x1, PenMode mode, Color pen, std::uint8_t columns)
 {
-    const RowMix mix(mode, pen);
-    if (columns == 0xFF && mix.ignoresPixel()) {
-        fillRow(row + x0, x1 - x0, 0xFF000000u | mix.ifSet);
-        return;
-    }
-    // All bits set in the lanes the hatch paints; the pattern repeats every 8 pixels.
-    std::array<QRgb, 8> painted;
-    for (int k = 0; k < 8; ++k)
-        painted[k] = (columns >> ((x0 + k) & 7)) & 1 ? ~0u : 0u;
-    forEachPixel(row + x0, x1 - x0, [&](QRgb dst, int lane) {
-        const QRgb result = 0xFF000000u | (dst & mix.ifSet) | (~dst & mix.ifClear);
-        return (result & painted[lane]) | (dst & ~painted[lane]);
-    });
+    RowMix(mode, pen).paint(row, x0, x1, columns);
 }
 
 } // namespace platform

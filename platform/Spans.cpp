@@ -96,6 +96,12 @@ void Spans::subtract(const Spans& other)
     spans_.swap(kept);
 }
 
+bool Spans::contains(int x, int y) const
+{
+    return std::any_of(spans_.begin(), spans_.end(),
+                       [x, y](const Span& s) { return s.y == y && x >= s.x0 && x < s.x1; });
+}
+
 QRect Spans::bounds() const
 {
     if (spans_.empty())

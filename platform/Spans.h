@@ -42,6 +42,8 @@ public:
     // The pixels of row y whose centres lie in [from, to].
     void addCentres(int y, double from, double to);
     void addPixel(int x, int y);
+    // Room for as many more spans.
+    void reserve(std::size_t more) { spans_.reserve(spans_.size() + more); }
 
     // Sorts the spans by row and column and merges the ones that touch or overlap.
     void normalise();
@@ -49,6 +51,7 @@ public:
     void subtract(const Spans& other);
 
     bool empty() const { return spans_.empty(); }
+    bool contains(int x, int y) const;
     const std::vector<Span>& spans() const { return spans_; }
     QRect bounds() const;
 

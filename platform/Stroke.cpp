@@ -212,6 +212,8 @@ public:
         const QRect& clip = spans.clip();
         const int top = std::max(firstCentreFrom(std::min(a_.y(), b_.y()) - r_), clip.top());
         const int bottom = std::min(lastCentreUpTo(std::max(a_.y(), b_.y()) + r_), clip.bottom());
+        if (top <= bottom)
+            spans.reserve(std::size_t(bottom - top + 1));
         for (int row = top; row <= bottom; ++row) {
             double lo = std::numeric_limits<double>::infinity();
             double hi = -lo;

@@ -1,0 +1,26 @@
+#include "FirstPaint.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+// The yardstick of the programs' start: a bare Qt main window shown maximised, up to its
+// first paint shown.
+
+namespace {
+
+void exitAfterWindowPainted()
+{
+    benchmarking::ExitAfterFirstPaint([](QObject& painted) { return painted.isWidgetType(); });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qAddPreRoutine(exitAfterWindowPainted);
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setCentralWidget(new QWidget);
+    window.showMaximized();
+    return app.exec();
+}

@@ -1,0 +1,117 @@
+#include "SceneTiming.h"
+
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+
+namespace benchmarking {
+
+namespace {
+
+QScreen* screenOfSize(int width, int height)
+{
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->size() == QSize(width, height))
+            return screen;
+    throw std::runtime_error("no offscreen screen of " + std::to_string(width) + "x" + std::to_string(height));
+}
+
+void showPending()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+Window openOn(const WindowMaker& open, QScreen* screen)
+{
+    Window form = open(screen);
+    form->show();
+    for (int i = 0; i < 3; ++i)
+        showPending();
+    return form;
+}
+
+// Kept out of line, so that a profiler can count just the action.
+[[gnu::noinline]] void actOnce(const TimedScene& scene, common::TemplateForm& form, bool up)
+{
+    scene.act(form, up);
+    showPending();
+}
+
+void timeScene(benchmark::State& state, const WindowMaker& open, QScreen* screen, const TimedScene& scene)
+{
+    const Window form = openOn(open, screen);
+    scene.setUp(*form);
+    showPending();
+    bool up = true;
+    for (auto _ : state) {
+        actOnce(scene, *form, up);
+        up = !up;
+    }
+}
+
+void timeFloor(benchmark::State& state, const WindowMaker& open, QScreen* screen)
+{
+    const Window form = openOn(open, screen);
+    platform::Canvas& canvas = form->Image1()->canvas();
+    for (auto _ : state) {
+        canvas.pen = {platform::clWhite, 1, platform::PenStyle::Solid, platform::PenMode::Copy};
+        canvas.brush = {platform::clWhite, platform::BrushStyle::Solid};
+        canvas.Rectangle(0, 0, canvas.width(), canvas.height());
+        showPending();
+    }
+}
+
+void configure(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true)->UseRealTime();
+    // A fixed count of actions, for a profiler that counts instructions.
+    const int iterations = qEnvironmentVariableIntValue("LUMARIN_BENCH_ITERATIONS");
+    if (iterations > 0)
+        b->Iterations(iterations)->Repetitions(1);
+    else
+        b->MinTime(0.2);
+}
+
+void registerSize(const std::string& program, const WindowMaker& open, const std::vector<TimedScene>& scenes,
+                  int width, int height)
+{
+    QScreen* screen = screenOfSize(width, height);
+    const std::string size = "/" + std::to_string(width) + "x" + std::to_string(height);
+    configure(benchmark::RegisterBenchmark((program + "/floor" + size).c_str(), timeFloor, open, screen));
+    for (const TimedScene& scene : scenes)
+        configure(benchmark::RegisterBenchmark((program + "/" + scene.name + size).c_str(), timeScene, open, screen,
+                                               scene));
+}
+
+// The offscreen platform warns on every window it cannot fit to its contents or raise; that
+// says nothing about the times, so it is left out of the report.
+void dropPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QStringLiteral("propagateSizeHints")) || message.contains(QStringLiteral("raise()")))
+        return;
+    qt_message_output(type, context, message);
+}
+
+} // namespace
+
+int RunScenes(int argc, char** argv, const std::string& program, const WindowMaker& open,
+              const std::vector<TimedScene>& scenes)
+{
+    qInstallMessageHandler(dropPlatformNotes);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    registerSize(program, open, scenes, 1920, 1080);
+    registerSize(program, open, scenes, 3840, 2160);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace benchmarking
