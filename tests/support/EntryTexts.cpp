@@ -82,18 +82,20 @@ std::optional<double> typedNumber(const QString& text, bool signedKeys)
 }
 
 EnteredValue enteredValue(float old, const QString& typed, bool signedKeys, bool negated,
-                          const std::vector<EntryClamp>& clamps)
+                          const std::vector<EntryClamp>& clamps, const std::function<bool(float value)>& refused)
 {
     const std::optional<double> number = typedNumber(typed, signedKeys);
     if (!number)
         return {old, typed, true};
-    EnteredValue entry{negated ? -float(*number) : float(*number), typed};
+    const float value = negated ? -float(*number) : float(*number);
+    EnteredValue entry{refused && refused(value) ? old : value, typed};
     for (const EntryClamp& clamp : clamps) {
         if (clamp.beyond(entry.value)) {
             entry.value = clamp.to;
             entry.text = QString::fromUtf8(clamp.text);
         }
     }
+    entry.taken = entry.value == value && entry.text == typed;
     return entry;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,20 +35,24 @@ struct EntryClamp {
     const char* text;
 };
 
-// What Enter in a value field gives: its value and its text, and whether the application's
-// error box showed.
+// What Enter in a value field gives: its value and its text, whether the application's error
+// box showed, and whether the field holds the typed number under the typed text (Enter neither
+// refused nor clamped it).
 struct EnteredValue {
     float value;
     QString text;
     bool errorBox = false;
+    bool taken = false;
 };
 
 // What Enter makes of the typed text in a field that holds `old`: a text that is no number by
 // the field's keys shows the error box and leaves value and text; a number, negated where the
-// field shows the negative of its value, is held by the clamps in their order, and the last
-// clamp that acted writes its text.
+// field shows the negative of its value, is kept out where `refused` is true of it (the field
+// keeps its old value under the typed text); then the clamps hold the value in their order, and
+// the last clamp that acted writes its text.
 EnteredValue enteredValue(float old, const QString& typed, bool signedKeys, bool negated,
-                          const std::vector<EntryClamp>& clamps);
+                          const std::vector<EntryClamp>& clamps,
+                          const std::function<bool(float value)>& refused = {});
 
 // A text as a failure message shows it: quoted, with newlines and tabs visible, and cut after
 // 40 characters.

@@ -73,6 +73,11 @@ void FiniteNumbers::add(const std::string& name, double value)
     numbers_.emplace_back(name, value);
 }
 
+void FiniteNumbers::add(std::initializer_list<std::pair<const char*, double>> named)
+{
+    numbers_.insert(numbers_.end(), named.begin(), named.end());
+}
+
 void FiniteNumbers::addPoint(const std::string& name, double x, double y)
 {
     add(name + ".x", x);

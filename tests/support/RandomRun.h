@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,8 +33,17 @@ void expectWithin(const std::string& name, double value, double low, double high
 class FiniteNumbers {
 public:
     void add(const std::string& name, double value);
+    // Several numbers at once, each with its name.
+    void add(std::initializer_list<std::pair<const char*, double>> named);
     // A point's x and y, as "name.x" and "name.y".
     void addPoint(const std::string& name, double x, double y);
+    // A ray kept as its point and the angle w of its line, as "name.x", "name.y" and "name.w".
+    template <class Ray>
+    void addRay(const std::string& name, const Ray& ray)
+    {
+        addPoint(name, ray.x, ray.y);
+        add(name + ".w", ray.w);
+    }
     // Each number that is not finite fails, by its name.
     void expectFinite() const;
 

@@ -2,7 +2,6 @@
 #include "ThickLensWindow.h"
 
 #include "support/EntryTexts.h"
-#include "support/PixelProbe.h"
 #include "support/QtPrinters.h"
 #include "support/RandomRun.h"
 
@@ -22,24 +21,18 @@
 #include <utility>
 #include <vector>
 
+using testing_support::EnteredValue;
+using testing_support::EntryClamp;
 using testing_support::expectWithin;
+using testing_support::FiniteNumbers;
 using testing_support::PlayedAction;
-using testing_support::typedNumber;
 using thicklens::Model;
 using thicklens::TForm1;
 
 namespace {
 
-// A bound of a field's entry: where the number lies beyond it, it becomes `to` and the field
-// shows `text`.
-struct Clamp {
-    bool (*beyond)(float v);
-    float to;
-    const char* text;
-};
-
 // The rules of each field's entry routine, in their order.
-const std::map<EntryRule, std::vector<Clamp>> kClamps{
+const std::map<EntryRule, std::vector<EntryClamp>> kClamps{
     {EntryRule::Radius,
      {{[](float v) { return std::fabs(v) < 0.5f; }, 0.5f, "0,5"},
       {[](float v) { return v > 100; }, 100, "100"},
@@ -58,15 +51,6 @@ const std::map<EntryRule, std::vector<Clamp>> kClamps{
      {{[](float v) { return std::fabs(v) < 1; }, -1, "1,0"}, {[](float v) { return v < -100; }, -100, "100"}}},
 };
 
-// What Enter in a field gives: the value, the field's text, whether the application's error
-// box showed, and whether the typed text stands for the value.
-struct Entry {
-    float value;
-    QString text;
-    bool errorBox = false;
-    bool taken = false;
-};
-
 // A source position is kept where the left face is concave and the source would stand right
 // of -5; an aperture position right of -1 is kept.
 bool refused(EntryRule rule, const Model& before, float v)
@@ -76,24 +60,17 @@ bool refused(EntryRule rule, const Model& before, float v)
     return rule == EntryRule::ApertureDistance && v > -1;
 }
 
-Entry predictedEntry(const ValueField& field, const Model& before, const QString& typed)
+// What Enter in the field gives by its entry routine's rules, from the model before it. The
+// source's height keeps its value and the typed text, whatever was typed, while the left face
+// is concave and the source stands right of -5.
+EnteredValue predictedEntry(const ValueField& field, const Model& before, const QString& typed)
 {
     const float old = before.*field.value;
     if (field.rule == EntryRule::SourceHeight && before.Rl < 0 && before.PunktX > -5)
         return {old, typed};
-    const std::optional<double> number = typedNumber(typed, field.texts.signedKeys);
-    if (!number)
-        return {old, typed, true};
-    const float stored = field.shownNegated ? -float(*number) : float(*number);
-    Entry entry{refused(field.rule, before, stored) ? old : stored, typed};
-    for (const Clamp& clamp : kClamps.at(field.rule)) {
-        if (clamp.beyond(entry.value)) {
-            entry.value = clamp.to;
-            entry.text = QString::fromUtf8(clamp.text);
-        }
-    }
-    entry.taken = entry.value == stored && entry.text == typed;
-    return entry;
+    return testing_support::enteredValue(old, typed, field.texts.signedKeys, field.shownNegated,
+                                         kClamps.at(field.rule),
+                                         [&](float v) { return refused(field.rule, before, v); });
 }
 
 double shownOf(const ValueField& field, const Model& m)
@@ -117,72 +94,41 @@ QString errorText(const QString& typed)
     return QStringLiteral("'%1' ist kein gültiger Gleitkommawert.").arg(typed);
 }
 
-// Every 4- and 8-byte number of the model, by name: the lens and its geometry, the cardinal
-// points while the lens has them, the source and the bundle as last drawn, the aperture.
-class ModelNumbers {
-public:
-    explicit ModelNumbers(const Model& m)
-    {
-        addLens(m);
-        addBundle(m);
-    }
-    const std::vector<std::pair<std::string, double>>& all() const { return numbers_; }
-
-private:
-    void add(const std::string& name, double value) { numbers_.emplace_back(name, value); }
-    void addPoint(const std::string& name, double x, double y)
-    {
-        add(name + ".x", x);
-        add(name + ".y", y);
-    }
-    void addRay(const std::string& name, const common::TStrahl& ray)
-    {
-        addPoint(name, ray.x, ray.y);
-        add(name + ".w", ray.w);
-    }
-    void addLens(const Model& m);
-    void addBundle(const Model& m);
-
-    std::vector<std::pair<std::string, double>> numbers_;
-};
-
-void ModelNumbers::addLens(const Model& m)
+void addLens(FiniteNumbers& numbers, const Model& m)
 {
-    numbers_.insert(numbers_.end(), {{"Rl", m.Rl}, {"Rr", m.Rr}, {"Dicke", m.Dicke}, {"nL", m.nL}, {"nA", m.nA},
-                                     {"LinseX", m.LinseX}, {"xL", m.Linse.xL}, {"xR", m.Linse.xR},
-                                     {"rRl", m.Linse.rRl}, {"rRr", m.Linse.rRr}, {"xRandL", m.Linse.xRandL},
-                                     {"hL", m.Linse.hL}, {"xRandR", m.Linse.xRandR}, {"hR", m.Linse.hR}});
+    numbers.add({{"Rl", m.Rl}, {"Rr", m.Rr}, {"Dicke", m.Dicke}, {"nL", m.nL}, {"nA", m.nA}, {"LinseX", m.LinseX},
+                 {"xL", m.Linse.xL}, {"xR", m.Linse.xR}, {"rRl", m.Linse.rRl}, {"rRr", m.Linse.rRr},
+                 {"xRandL", m.Linse.xRandL}, {"hL", m.Linse.hL}, {"xRandR", m.Linse.xRandR}, {"hR", m.Linse.hR}});
     for (std::size_t k = 1; k < m.Linse.Pt.size(); ++k) {
-        addPoint("Pt[" + std::to_string(k) + "]", m.Linse.Pt[k].x, m.Linse.Pt[k].y);
-        addPoint("Pix[" + std::to_string(k) + "]", m.Pix[k].x(), m.Pix[k].y());
+        numbers.addPoint("Pt[" + std::to_string(k) + "]", m.Linse.Pt[k].x, m.Linse.Pt[k].y);
+        numbers.addPoint("Pix[" + std::to_string(k) + "]", m.Pix[k].x(), m.Pix[k].y());
     }
     if (m.Kardinal.Afokal)
         return;
-    numbers_.insert(numbers_.end(), {{"sF", m.Kardinal.sF}, {"sFStrich", m.Kardinal.sFStrich}, {"h1", m.Kardinal.h1},
-                                     {"h2", m.Kardinal.h2}, {"sFPix", m.sFPix}, {"sFStrichPix", m.sFStrichPix},
-                                     {"h1Pix", m.h1Pix}, {"h2Pix", m.h2Pix}});
+    numbers.add({{"sF", m.Kardinal.sF}, {"sFStrich", m.Kardinal.sFStrich}, {"h1", m.Kardinal.h1},
+                 {"h2", m.Kardinal.h2}, {"sFPix", m.sFPix}, {"sFStrichPix", m.sFStrichPix}, {"h1Pix", m.h1Pix},
+                 {"h2Pix", m.h2Pix}});
 }
 
-void ModelNumbers::addBundle(const Model& m)
+void addBundle(FiniteNumbers& numbers, const Model& m)
 {
     const common::BundleState& b = m.Pfeil;
-    numbers_.insert(numbers_.end(), {{"PunktX", m.PunktX}, {"PunktY", m.PunktY}, {"BlendeX", m.BlendeX},
-                                     {"BlendeBreite", m.BlendeBreite}, {"rPunktX", b.rPunktX},
-                                     {"rPunktY", b.rPunktY}, {"Steigung", b.Steigung}, {"Winkel1", b.Winkel1},
-                                     {"Winkel2", b.Winkel2}, {"yStart1", b.yStart1}, {"yStart2", b.yStart2},
-                                     {"BlendeXPix", m.BlendeXPix}, {"BlendeYTopPix", m.BlendeYTopPix},
-                                     {"BlendeYBotPix", m.BlendeYBotPix}});
-    addRay("StrahlE", b.StrahlE);
-    addRay("StrahlEStart", b.StrahlEStart);
-    addRay("StrahlH", m.StrahlH);
-    addRay("StrahlHStart", m.StrahlHStart);
+    numbers.add({{"PunktX", m.PunktX}, {"PunktY", m.PunktY}, {"BlendeX", m.BlendeX},
+                 {"BlendeBreite", m.BlendeBreite}, {"rPunktX", b.rPunktX}, {"rPunktY", b.rPunktY},
+                 {"Steigung", b.Steigung}, {"Winkel1", b.Winkel1}, {"Winkel2", b.Winkel2}, {"yStart1", b.yStart1},
+                 {"yStart2", b.yStart2}, {"BlendeXPix", m.BlendeXPix}, {"BlendeYTopPix", m.BlendeYTopPix},
+                 {"BlendeYBotPix", m.BlendeYBotPix}});
+    numbers.addRay("StrahlE", b.StrahlE);
+    numbers.addRay("StrahlEStart", b.StrahlEStart);
+    numbers.addRay("StrahlH", m.StrahlH);
+    numbers.addRay("StrahlHStart", m.StrahlHStart);
     for (std::size_t i = 0; i < m.ExaktStrahlen.size(); ++i)
         for (const common::TWeltPunkt& p : m.ExaktStrahlen[i].points)
-            addPoint("exact ray " + std::to_string(i), p.x, p.y);
+            numbers.addPoint("exact ray " + std::to_string(i), p.x, p.y);
     for (std::size_t i = 0; i < m.HauptStrahlen.size(); ++i) {
         const thicklens::Segment& s = m.HauptStrahlen[i];
-        addPoint("construction line " + std::to_string(i) + " from", s.from.x, s.from.y);
-        addPoint("construction line " + std::to_string(i) + " to", s.to.x, s.to.y);
+        numbers.addPoint("construction line " + std::to_string(i) + " from", s.from.x, s.from.y);
+        numbers.addPoint("construction line " + std::to_string(i) + " to", s.to.x, s.to.y);
     }
 }
 
@@ -211,7 +157,6 @@ private:
     void expectStepWritten(const PlayedAction& action);
     void expectOtherFieldsKept(const PlayedAction& action);
     void expectKnownMessages(const PlayedAction& action);
-    void expectBenchDrawn(const std::string& what);
     void rememberTypedText(const PlayedAction& action);
     void expectFieldsShowTheModel();
     void expectSameBenchAsAFreshWindow(const std::string& what);
@@ -256,19 +201,26 @@ void RandomActions::expectConsistentAfter(const PlayedAction& action)
     expectKnownMessages(action);
     rememberTypedText(action);
     expectFieldsShowTheModel();
+    // The bench that an Enter erased before its error box showed is drawn again once the box
+    // has closed. (Not after every action: where only the rays were erased, as by the source
+    // buttons, the glass is filled up to the dimensioning's lines of the last drawing, and a
+    // pocket between them and a face keeps what was there.)
     if (!user_->messages().empty())
-        expectBenchDrawn(action.description);
+        expectRedrawChangesNothing(action.description);
     expectFullEraseLeavesWhite(action.description);
     if (action.windowChanged)
         expectSameBenchAsAFreshWindow(action.description);
     rememberStart();
 }
 
+// Every 4- and 8-byte number of the model: the lens and its geometry, the cardinal points
+// while the lens has them, the source and the bundle as last drawn, the aperture.
 void RandomActions::expectFiniteModel()
 {
-    const ModelNumbers numbers(form().model);
-    for (const auto& [name, value] : numbers.all())
-        EXPECT_TRUE(std::isfinite(value)) << name << " = " << value;
+    FiniteNumbers numbers;
+    addLens(numbers, form().model);
+    addBundle(numbers, form().model);
+    numbers.expectFinite();
 }
 
 // A radius typed off the steps' grid may step below 0,5 (0,7 down gives 0,2); no step brings
@@ -376,7 +328,7 @@ void RandomActions::expectValuesPanelShowsTheLens()
 void RandomActions::expectEntryTaken(const PlayedAction& action)
 {
     const ValueField& field = user_->fields()[size_t(action.field)];
-    const Entry expected = predictedEntry(field, before_, action.typed);
+    const EnteredValue expected = predictedEntry(field, before_, action.typed);
     EXPECT_EQ(form().model.*field.value, expected.value) << field.name << " after Enter";
     EXPECT_EQ(field.edit->text(), expected.text) << field.name << " after Enter";
     EXPECT_EQ(user_->messages().size(), expected.errorBox ? 1u : 0u) << "error boxes";
@@ -418,19 +370,6 @@ void RandomActions::expectKnownMessages(const PlayedAction& action)
     }
 }
 
-// The bench that an Enter erased before its error box showed is drawn again once the box has
-// closed: drawn once more, it stays as it is. (Not after every action: where only the rays were
-// erased, as by the source buttons, the glass is filled up to the dimensioning's lines of the
-// last drawing, and a pocket between them and a face keeps what was there.)
-void RandomActions::expectBenchDrawn(const std::string& what)
-{
-    const QImage shown = bench().copy();
-    form().RedrawAll();
-    const std::optional<QPoint> added = testing_support::firstDifference(shown, bench());
-    EXPECT_EQ(added, std::nullopt) << what << ": the bench was not drawn again"
-                                   << testing_support::placeOf(added);
-}
-
 void RandomActions::rememberTypedText(const PlayedAction& action)
 {
     for (const ValueField& field : user_->fields())
@@ -439,7 +378,7 @@ void RandomActions::rememberTypedText(const PlayedAction& action)
     if (!action.entered)
         return;
     const ValueField& field = user_->fields()[size_t(action.field)];
-    const Entry entry = predictedEntry(field, before_, action.typed);
+    const EnteredValue entry = predictedEntry(field, before_, action.typed);
     if (field.edit->text() != action.typed)
         return;
     TypedText& typed = typedTexts_[&field];

@@ -4,8 +4,6 @@
 
 #include <QMenu>
 
-#include <utility>
-
 using testing_support::EntryTextKind;
 using testing_support::PlayedAction;
 using thicklens::Model;
@@ -50,25 +48,13 @@ PlayedAction ThickLensUser::playAction()
     if (kind <= 79)
         return compress(*form_.ui.zoom1);
     if (kind <= 88)
-        return clickASpeedButton();
+        return clickAButton({{form_.ui.uebl, "the left face's flat button"},
+                             {form_.ui.uebr, "the right face's flat button"},
+                             {form_.ui.ButtonPunktquelle, "the point source's button"},
+                             {form_.ui.buttonParallel, "the parallel beam's button"}});
     if (kind <= 96)
         return scroll(*form_.ui.ScrollBar1);
     return switchWindowState();
-}
-
-PlayedAction ThickLensUser::clickASpeedButton()
-{
-    const Ui::TForm1& ui = form_.ui;
-    std::vector<std::pair<platform::SpeedButton*, const char*>> buttons{
-        {ui.uebl, "the left face's flat button"},
-        {ui.uebr, "the right face's flat button"},
-        {ui.ButtonPunktquelle, "the point source's button"},
-        {ui.buttonParallel, "the parallel beam's button"}};
-    std::erase_if(buttons, [](const auto& button) { return !reachable(*button.first); });
-    if (buttons.empty())
-        return named("no speed button to click");
-    const auto& [button, name] = random().pick(buttons);
-    return click(*button, name);
 }
 
 // Not the commands that leave the program or the bench: quit, print, printer set-up, help.

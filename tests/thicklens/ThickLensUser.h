@@ -38,7 +38,6 @@ private:
     testing_support::PlayedAction playAction() override;
     int answer(QDialog& dialog) override;
 
-    testing_support::PlayedAction clickASpeedButton();
     std::vector<QAction*> menuItems() const;
 
     thicklens::TForm1& form_;
