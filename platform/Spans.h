@@ -4,6 +4,7 @@
 
 #include <QRect>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -42,8 +43,14 @@ public:
     // The pixels of row y whose centres lie in [from, to].
     void addCentres(int y, double from, double to);
     void addPixel(int x, int y);
-    // Room for as many more spans.
-    void reserve(std::size_t more) { spans_.reserve(spans_.size() + more); }
+    // Room for as many more spans; grows by doubling, so that a figure of many segments,
+    // each asking for its own rows, is not copied once per segment.
+    void reserve(std::size_t more)
+    {
+        const std::size_t needed = spans_.size() + more;
+        if (needed > spans_.capacity())
+            spans_.reserve(std::max(needed, 2 * spans_.capacity()));
+    }
 
     // Sorts the spans by row and column and merges the ones that touch or overlap.
     void normalise();
