@@ -56,11 +56,6 @@ QString written(const ValueField& field, const Model& m)
     return platform::formatFixed(field.shownNegated ? -value : value, 3, 1);
 }
 
-QString errorText(const QString& typed)
-{
-    return QStringLiteral("'%1' ist kein gültiger Gleitkommawert.").arg(typed);
-}
-
 bool onHalfUnitGrid(float x)
 {
     return std::nearbyint(2 * x) == 2 * x;
@@ -143,7 +138,6 @@ private:
     void expectStartValues();
     void expectKindChosen(bool parabola);
     void expectOptionsTakenOrKept();
-    void expectKnownMessages(const PlayedAction& action);
     void rememberEnteredText(const PlayedAction& action);
     void expectFieldsShowTheModel();
     void expectSameBenchAsAFreshWindow(const std::string& what);
@@ -187,7 +181,7 @@ void RandomActions::expectConsistentAfter(const PlayedAction& action)
         expectStepWritten(action);
     expectOtherFieldsKept(action);
     expectCommandDone(action);
-    expectKnownMessages(action);
+    testing_support::expectOnlyEntryErrorBoxes(action, user_->messages(), QStringLiteral("Daduzed"));
     rememberEnteredText(action);
     expectFieldsShowTheModel();
     expectRedrawChangesNothing(action.description);
@@ -415,16 +409,6 @@ void RandomActions::expectOptionsTakenOrKept()
                       && m.Strahldichte == before_.Strahldichte;
     EXPECT_TRUE(taken || kept) << "ray options in use " << m.Strahldichte << ", " << m.Strahldicke << ", "
                                << m.Strahldicke2;
-}
-
-// The program shows no message of its own: only the application's error box, after Enter.
-void RandomActions::expectKnownMessages(const PlayedAction& action)
-{
-    for (const platform::Message& m : user_->messages()) {
-        const bool error = action.entered && m.kind == platform::Message::Kind::ApplicationError
-                           && m.caption == QStringLiteral("Daduzed") && m.text == errorText(action.typed);
-        EXPECT_TRUE(error) << "message " << m.caption.toStdString() << ": " << m.text.toStdString();
-    }
 }
 
 void RandomActions::rememberEnteredText(const PlayedAction& action)

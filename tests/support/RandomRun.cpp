@@ -63,6 +63,17 @@ void playRandomRun(const RandomRun& run, RandomUser& user, const std::function<v
     }
 }
 
+void expectOnlyEntryErrorBoxes(const PlayedAction& action, const std::vector<platform::Message>& messages,
+                               const QString& caption)
+{
+    const QString notANumber = QStringLiteral("'%1' ist kein gültiger Gleitkommawert.").arg(action.typed);
+    for (const platform::Message& m : messages) {
+        const bool error = action.entered && m.kind == platform::Message::Kind::ApplicationError
+                           && m.caption == caption && m.text == notANumber;
+        EXPECT_TRUE(error) << "message " << m.caption.toStdString() << ": " << m.text.toStdString();
+    }
+}
+
 void expectWithin(const std::string& name, double value, double low, double high)
 {
     EXPECT_TRUE(value >= low && value <= high) << name << " = " << value << " lies outside " << low << " … " << high;

@@ -26,6 +26,11 @@ RandomRun randomRunFromEnvironment();
 // the action, with the actions before it.
 void playRandomRun(const RandomRun& run, RandomUser& user, const std::function<void(const PlayedAction&)>& check);
 
+// The program shows no message of its own: each message is the application's error box, under
+// `caption`, that an Enter of a text that is no number shows.
+void expectOnlyEntryErrorBoxes(const PlayedAction& action, const std::vector<platform::Message>& messages,
+                               const QString& caption);
+
 // The value lies within low … high; a NaN lies nowhere.
 void expectWithin(const std::string& name, double value, double low, double high);
 

@@ -89,11 +89,6 @@ bool writtenOf(const ValueField& field, const Model& m, const QString& text)
     return text == platform::formatFixed(shown, field.stepPrecision, field.stepDecimals) || text == other;
 }
 
-QString errorText(const QString& typed)
-{
-    return QStringLiteral("'%1' ist kein gültiger Gleitkommawert.").arg(typed);
-}
-
 void addLens(FiniteNumbers& numbers, const Model& m)
 {
     numbers.add({{"Rl", m.Rl}, {"Rr", m.Rr}, {"Dicke", m.Dicke}, {"nL", m.nL}, {"nA", m.nA}, {"LinseX", m.LinseX},
@@ -156,7 +151,6 @@ private:
     void expectEntryTaken(const PlayedAction& action);
     void expectStepWritten(const PlayedAction& action);
     void expectOtherFieldsKept(const PlayedAction& action);
-    void expectKnownMessages(const PlayedAction& action);
     void rememberTypedText(const PlayedAction& action);
     void expectFieldsShowTheModel();
     void expectSameBenchAsAFreshWindow(const std::string& what);
@@ -198,7 +192,7 @@ void RandomActions::expectConsistentAfter(const PlayedAction& action)
     else if (action.field >= 0)
         expectStepWritten(action);
     expectOtherFieldsKept(action);
-    expectKnownMessages(action);
+    testing_support::expectOnlyEntryErrorBoxes(action, user_->messages(), QStringLiteral("Zaviv Ivozez"));
     rememberTypedText(action);
     expectFieldsShowTheModel();
     // The bench that an Enter erased before its error box showed is drawn again once the box
@@ -357,16 +351,6 @@ void RandomActions::expectOtherFieldsKept(const PlayedAction& action)
         if (int(i) != action.field) {
             EXPECT_EQ(form().model.*fields[i].value, before_.*fields[i].value) << fields[i].name;
         }
-    }
-}
-
-// The program shows no message of its own: only the application's error box, after Enter.
-void RandomActions::expectKnownMessages(const PlayedAction& action)
-{
-    for (const platform::Message& m : user_->messages()) {
-        const bool error = action.entered && m.kind == platform::Message::Kind::ApplicationError
-                           && m.caption == QStringLiteral("Zaviv Ivozez") && m.text == errorText(action.typed);
-        EXPECT_TRUE(error) << "message " << m.caption.toStdString() << ": " << m.text.toStdString();
     }
 }
 
