@@ -17,7 +17,6 @@ using testing_support::firstDifference;
 namespace {
 
 using KeyPress = void (TForm1::*)(char&);
-using Click = void (TForm1::*)();
 using U = Ui::TForm1;
 
 class ValueFields : public MirrorWindow {
@@ -100,16 +99,6 @@ TEST_F(ValueFields, TextThatIsNoNumberShowsTheErrorBox)
     }
 }
 
-struct StepCase {
-    const char* what;
-    std::function<void(Model&)> before;
-    Click click;
-    platform::Edit* U::*field;
-    float Model::*value;
-    float after;
-    const char* shown; // nothing: the handler does nothing at all
-};
-
 // Steps add in 4-byte floats, then snap and bound in the fields' order.
 TEST_F(ValueFields, StepsSnapAndStopAtTheirBounds)
 {
@@ -143,23 +132,7 @@ TEST_F(ValueFields, StepsSnapAndStopAtTheirBounds)
         {"width above 20 does nothing", [](Model& m) { m.BlendeBreite = 20.5f; }, &TForm1::SpinBlendeYUpClick,
          &U::EditBlendeY, &Model::BlendeBreite, 20.5f, nullptr},
     };
-    for (const StepCase& c : cases) {
-        open();
-        change([](Model& m) { m.BlendeOn = true; });
-        change(c.before);
-        platform::Edit* field = form().ui.*c.field;
-        field->setText(QStringLiteral("typed"));
-        const QImage before = bench().copy();
-        (form().*c.click)();
-        EXPECT_EQ(form().model.*c.value, c.after) << c.what;
-        if (c.shown) {
-            EXPECT_EQ(field->text(), QString::fromUtf8(c.shown)) << c.what;
-        } else {
-            EXPECT_EQ(field->text(), QStringLiteral("typed")) << c.what;
-            EXPECT_EQ(firstDifference(before, bench()), std::nullopt) << c.what << ": not even an erase";
-        }
-        expectFullEraseLeavesWhite(c.what);
-    }
+    expectSteps(cases);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "support/TestScreens.h"
 
 #include "platform/Canvas.h"
+#include "platform/Edit.h"
 #include "platform/Image.h"
 
 #include <QImage>
@@ -31,6 +32,19 @@ template <class Form>
 class BenchWindow : public ::testing::Test {
 protected:
     using Model = std::remove_reference_t<decltype(std::declval<Form&>().model)>;
+    using FormUi = std::remove_reference_t<decltype(std::declval<Form&>().ui)>;
+
+    // A click on a spin button of a model made ready by `before`: the value it leaves and the
+    // text its field shows then; no `shown` means the click does nothing at all.
+    struct StepCase {
+        const char* what;
+        std::function<void(Model&)> before;
+        void (Form::*click)();
+        platform::Edit* FormUi::*field;
+        float Model::*value;
+        float after;
+        const char* shown;
+    };
 
     void open(const char* screen = "design")
     {
@@ -86,6 +100,30 @@ protected:
         form_->RedrawAll();
         const std::optional<QPoint> added = firstDifference(shown, bench());
         EXPECT_EQ(added, std::nullopt) << what << ": the bench was not drawn again" << placeOf(added);
+    }
+
+    // Each case on a fresh window with the aperture on, its field holding a typed text: the
+    // value and text after the click, or, where the click does nothing, the typed text and the
+    // bench unchanged, not even erased; and a full erase afterwards leaves it white.
+    void expectSteps(const std::vector<StepCase>& cases)
+    {
+        for (const StepCase& c : cases) {
+            open();
+            change([](Model& m) { m.BlendeOn = true; });
+            change(c.before);
+            platform::Edit* field = form_->ui.*c.field;
+            field->setText(QStringLiteral("typed"));
+            const QImage before = bench().copy();
+            (*form_.*c.click)();
+            EXPECT_EQ(form_->model.*c.value, c.after) << c.what;
+            if (c.shown) {
+                EXPECT_EQ(field->text(), QString::fromUtf8(c.shown)) << c.what;
+            } else {
+                EXPECT_EQ(field->text(), QStringLiteral("typed")) << c.what;
+                EXPECT_EQ(firstDifference(before, bench()), std::nullopt) << c.what << ": not even an erase";
+            }
+            expectFullEraseLeavesWhite(c.what);
+        }
     }
 
     // Shows another window of the program as this one stands, maximised or restored at its

@@ -147,16 +147,6 @@ TEST_F(ValueFields, RefusalsKeepTheOldValueAndTheTypedText)
     expectFlagsCleared();
 }
 
-struct StepCase {
-    const char* what;
-    std::function<void(Model&)> before;
-    Click click;
-    platform::Edit* Ui::TForm1::*field;
-    float Model::*value;
-    float after;
-    const char* shown; // nothing: the handler does nothing at all
-};
-
 // Steps add in 4-byte floats, then snap and bound in the fields' order.
 TEST_F(ValueFields, StepsSnapAndStopAtTheFieldsBounds)
 {
@@ -195,23 +185,7 @@ TEST_F(ValueFields, StepsSnapAndStopAtTheFieldsBounds)
          &Model::BlendeX, -0.5f, nullptr},
         {"aperture away", [](Model&) {}, &TForm1::SpinBlendeXUpClick, &U::EditBlendeX, &Model::BlendeX, -6.5f, "6,5"},
     };
-    for (const StepCase& c : cases) {
-        open();
-        change([](Model& m) { m.BlendeOn = true; });
-        change(c.before);
-        platform::Edit* field = form().ui.*c.field;
-        field->setText(QStringLiteral("typed"));
-        const QImage before = bench().copy();
-        (form().*c.click)();
-        EXPECT_EQ(form().model.*c.value, c.after) << c.what;
-        if (c.shown) {
-            EXPECT_EQ(field->text(), QString::fromUtf8(c.shown)) << c.what;
-        } else {
-            EXPECT_EQ(field->text(), QStringLiteral("typed")) << c.what;
-            EXPECT_EQ(testing_support::firstDifference(before, bench()), std::nullopt) << c.what << ": not even an erase";
-        }
-        expectFullEraseLeavesWhite(c.what);
-    }
+    expectSteps(cases);
 }
 
 // The concave-face test: with Rl -7, Dicke 5 and the source at (-5,5; 2) a step towards the
