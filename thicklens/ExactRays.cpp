@@ -95,13 +95,35 @@ void endAtHeight(TStrahl& ray, const TStrahl& from, double m, double y, TraceFla
     ray.x = from.x + (y - from.y) / m;
 }
 
+bool beyondRim(const TStrahl& p, const LensGeometry& lens)
+{
+    return p.y > lens.Pt[9].y || p.y < lens.Pt[10].y;
+}
+
 // A hit above or below the rim ends the ray at the rim height.
 void clampToRim(TStrahl& ray, const TStrahl& from, double m, const LensGeometry& lens, TraceFlags& flags)
 {
-    if (ray.y > lens.Pt[9].y)
-        endAtHeight(ray, from, m, lens.Pt[9].y, flags);
-    else if (ray.y < lens.Pt[10].y)
-        endAtHeight(ray, from, m, lens.Pt[10].y, flags);
+    endAtHeight(ray, from, m, ray.y > lens.Pt[9].y ? lens.Pt[9].y : lens.Pt[10].y, flags);
+}
+
+// The ray has moved from `from`, where it left the left face, to `to`. It crossed the glass if
+// `to` lies ahead and inside it: where it reaches the rim height, on the rim line between the
+// two faces' rims; where it meets the other face, at or right of the left face.
+bool reachesRimLine(const TStrahl& to, const TStrahl& from, const LensGeometry& lens)
+{
+    return to.x > from.x && lens.xRandL <= to.x && to.x <= lens.xRandR;
+}
+
+bool reachesFace(const TWeltPunkt& to, const TStrahl& from, const LensGeometry& lens)
+{
+    return to.x > from.x && to.x >= LeftFaceX(lens, to.y);
+}
+
+// A point of the sphere about `centre` with radius R that lies on the face: on the vertex's
+// side of the sphere and no higher than the rim.
+bool onCap(const TWeltPunkt& p, double centre, double R, const LensGeometry& lens)
+{
+    return (p.x - centre) * R <= 0 && std::abs(p.y) <= lens.Pt[9].y;
 }
 
 // The ray's start: the fan's angle for a point source, else its height at the start x, even
@@ -179,16 +201,25 @@ void IntersectSphere(TStrahl& ray, double R, double X0, bool Plan, const LensGeo
     const double B = m * from.y - m * m * from.x - (X0 + R);
     const double C = X0 * X0 + 2 * X0 * R + (from.y - m * from.x) * (from.y - m * from.x);
     const double D = B * B - k * C;
-    if (D > 0) {
-        // The root on the vertex side.
-        ray.x = (-B - sgn(R) * std::sqrt(D)) / k;
-        ray.y = from.y + m * (ray.x - from.x);
-        clampToRim(ray, from, m, lens, flags);
-    } else {
+    if (D <= 0) {
         endAtHeight(ray, from, m, ray.w >= 0 ? lens.Pt[9].y : lens.Pt[10].y, flags);
+        flags.Beyond = !reachesRimLine(ray, from, lens);
+        return;
     }
-    if (ray.x <= lens.Pt[10].x)
-        flags.Beyond = true;
+    // The root on the vertex side, where the line passes out of the sphere's side that holds
+    // the glass; the other root is where it passes in.
+    const double root = sgn(R) * std::sqrt(D);
+    ray.x = (-B - root) / k;
+    ray.y = from.y + m * (ray.x - from.x);
+    if (beyondRim(ray, lens)) {
+        clampToRim(ray, from, m, lens, flags);
+        flags.Beyond = !reachesRimLine(ray, from, lens);
+        return;
+    }
+    const double otherX = (-B + root) / k;
+    const TWeltPunkt other{otherX, from.y + m * (otherX - from.x)};
+    const bool capMetBefore = other.x > from.x && other.x < ray.x && onCap(other, X0 + R, R, lens);
+    flags.Beyond = capMetBefore || !onCap(pointOf(ray), X0 + R, R, lens) || !reachesFace(pointOf(ray), from, lens);
 }
 
 void IntersectPlane(TStrahl& ray, double X0, const LensGeometry& lens, TraceFlags& flags)
@@ -197,9 +228,12 @@ void IntersectPlane(TStrahl& ray, double X0, const LensGeometry& lens, TraceFlag
     const double m = slope(ray);
     ray.x = X0;
     ray.y = from.y + m * (X0 - from.x);
-    clampToRim(ray, from, m, lens, flags);
-    if (ray.x < lens.Pt[10].x)
-        flags.Beyond = true;
+    if (beyondRim(ray, lens)) {
+        clampToRim(ray, from, m, lens, flags);
+        flags.Beyond = !reachesRimLine(ray, from, lens);
+        return;
+    }
+    flags.Beyond = !reachesFace(pointOf(ray), from, lens);
 }
 
 void Refract(TStrahl& ray, double R, double nIn, double nOut, bool Plan, TraceFlags& flags)

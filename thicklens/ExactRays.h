@@ -41,7 +41,7 @@ struct BundleInputs {
 void ComputeFan(common::BundleState& bundle, LensGeometry& lens, const BundleInputs& in);
 
 // What stopped a ray: it left the lens, missed a face or was totally reflected (Blocked), or
-// its hit on a face lies at or left of the rim plane (Beyond).
+// it does not cross the glass to the face it was moved to (Beyond).
 struct TraceFlags {
     bool Blocked = false;
     bool Beyond = false;
@@ -49,8 +49,10 @@ struct TraceFlags {
 
 // Moves the ray's point to its hit on the face with vertex X0 and radius R (centre X0 + R),
 // or on the flat face x = X0. A hit above or below the rim, or a miss, ends the ray where
-// its line reaches the rim height. The rim is the height of Pt[9] and Pt[10] and the plane
-// of Pt[10].
+// its line reaches the rim height, the height of Pt[9] and Pt[10]. From a point on the left
+// face the ray crosses the glass to the right face only where it first meets that face's cap
+// ahead of itself, at or right of the left face; or, ended at the rim height, on the rim line
+// between the two rims. Otherwise it is Beyond.
 void IntersectSphere(common::TStrahl& ray, double R, double X0, bool Plan, const LensGeometry& lens, TraceFlags& flags);
 void IntersectPlane(common::TStrahl& ray, double X0, const LensGeometry& lens, TraceFlags& flags);
 
@@ -64,8 +66,9 @@ void ExtendToRightEdge(common::TStrahl& ray, View view);
 void ExtendToLeftEdge(common::TStrahl& ray, View view);
 
 // Where an exact ray ended: on the left face (refused there or at the rim height beside the
-// lens), inside the glass (its hit on the right face lies at or left of the rim plane), on the
-// right face (at the rim height, after a miss, or totally reflected), or at the right edge.
+// lens), inside the glass (it does not cross the glass to the right face: drawn up to the left
+// face), on the right face (at the rim height, after a miss, or totally reflected), or at the
+// right edge.
 enum class RayEnd { LeftFace, InsideGlass, RightFace, RightEdge };
 
 // One exact ray as it is drawn: a move to the first point, a line to each next one.

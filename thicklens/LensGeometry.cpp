@@ -134,6 +134,7 @@ LensGeometry ComputeLensGeometry(const LensShape& shape)
     g.rRl = shape.Rl;
     g.xR = double(shape.LinseX) + shape.Dicke;
     g.rRr = shape.Rr;
+    g.PlanLinks = shape.PlanLinks;
     if (shape.PlanLinks || shape.PlanRechts)
         computeRandPlan(g, shape);
     else if (noSharpEdge(g))
@@ -142,6 +143,11 @@ LensGeometry ComputeLensGeometry(const LensShape& shape)
         sharpEdgeRim(g);
     fillOutline(g);
     return g;
+}
+
+double LeftFaceX(const LensGeometry& lens, double y)
+{
+    return lens.PlanLinks ? lens.xL : rimX(leftCentre(lens), lens.rRl, y);
 }
 
 } // namespace thicklens

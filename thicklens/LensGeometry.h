@@ -32,6 +32,7 @@ struct LensGeometry {
     double hL = 0;
     double xRandR = 0;
     double hR = 0;
+    bool PlanLinks = false;
     std::array<common::TWeltPunkt, 13> Pt{};
 };
 
@@ -40,5 +41,8 @@ struct LensGeometry {
 // radius. A flat face takes the rim at 7/8 of the curved face's radius, at most 9 high
 // (9 for two flat faces), or lower where the curved face meets the flat one.
 LensGeometry ComputeLensGeometry(const LensShape& shape);
+
+// The x of the left face at height y, no higher than the rim: where the glass begins there.
+double LeftFaceX(const LensGeometry& lens, double y);
 
 } // namespace thicklens

@@ -54,6 +54,8 @@ struct Model : common::BundleModel {
     std::vector<Segment> HauptStrahlen;
 
     LensShape shape() const { return {LinseX, Rl, Rr, Dicke, PlanLinks, PlanRechts}; }
+    // What the light bundle reads of the model.
+    BundleInputs bundleInputs() const;
 
 private:
     void InitMainUnit();

@@ -17,13 +17,6 @@ platform::Canvas& TPfeil::bench()
     return form_.Image1()->canvas();
 }
 
-BundleInputs TPfeil::inputs() const
-{
-    const Model& m = form_.model;
-    return {m.shape(), m.nL, m.nA, m.Punktquelle, m.PunktX, m.PunktY, m.BlendeOn, m.BlendeX, m.BlendeBreite,
-            m.Strahldichte, {m.XStauchung, m.ScrollOffset}};
-}
-
 void TPfeil::Init()
 {
     common::InitBundle(form_.model.Pfeil, form_.model.PunktX, form_.model.PunktY);
@@ -41,7 +34,7 @@ void TPfeil::DrawStrahlen()
         return;
     const Ui::TDBrechung& brechung = form_.DBrechung->ui;
     if (brechung.Bexakt->isChecked()) {
-        ComputeFan(m.Pfeil, m.Linse, inputs());
+        ComputeFan(m.Pfeil, m.Linse, m.bundleInputs());
         PaintExakt();
     }
     if (brechung.BHaupt->isChecked()) {
@@ -70,7 +63,7 @@ void TPfeil::PaintExakt()
 {
     Model& m = form_.model;
     bench().pen.width = m.Strahldicke;
-    m.ExaktStrahlen = TraceExakt(m.Pfeil, m.Linse, inputs());
+    m.ExaktStrahlen = TraceExakt(m.Pfeil, m.Linse, m.bundleInputs());
     paintRays(m.ExaktStrahlen);
 }
 

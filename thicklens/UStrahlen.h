@@ -37,7 +37,6 @@ private:
     platform::Canvas& bench();
     void paintRays(const std::vector<TracedRay>& rays);
     void paintSegments(const std::vector<Segment>& segments);
-    BundleInputs inputs() const;
 
     TForm1& form_;
 };

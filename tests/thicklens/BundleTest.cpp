@@ -1,4 +1,5 @@
 #include "ThickLensWindow.h"
+#include "TraceChecks.h"
 
 #include "platform/MenuItem.h"
 #include "support/PixelProbe.h"
@@ -105,6 +106,46 @@ TEST_F(Bundle, RedRaysFollowTheExactTrace)
     EXPECT_TRUE(reached);
     for (const RecordedLine& line : red)
         EXPECT_EQ(line.pen.width, 2);
+}
+
+// The lenses whose right face lies left of the rim plane, whose faces cross, and a steep ray
+// across the back of the right sphere: as drawn, every ray is the vector tracer's, and a full
+// erase leaves nothing.
+TEST_F(Bundle, DrawnRaysCrossTheGlassWhereTheLightDoes)
+{
+    using Edit = std::function<void(Model&)>;
+    const Edit meniscus = [](Model& m) { m.Rl = 5; m.Rr = 10; m.Dicke = 2; };
+    const Edit crossing = [](Model& m) { m.Rl = -10; m.Rr = -5; m.Dicke = 0.5f; };
+    const auto steep = [](float nA) {
+        return [nA](Model& m) {
+            m.Rl = 3;
+            m.Rr = -3;
+            m.Dicke = 5;
+            m.nL = 1;
+            m.nA = nA;
+            m.PunktY = -20;
+        };
+    };
+    struct Scene {
+        const char* what;
+        bool punktquelle;
+        Edit edit;
+    };
+    for (const Scene& scene : {Scene{"thin meniscus, parallel beam", false, meniscus},
+                               Scene{"thin meniscus, point source", true, meniscus},
+                               Scene{"crossing faces", true, crossing}, Scene{"steep in water", false, steep(1.333f)},
+                               Scene{"steep in quartz glass", false, steep(1.458f)},
+                               Scene{"steep in diamond", true, steep(2.417f)}}) {
+        SCOPED_TRACE(scene.what);
+        open();
+        if (scene.punktquelle)
+            pointSource();
+        change(scene.edit);
+        const Model& m = form().model;
+        ASSERT_EQ(int(m.ExaktStrahlen.size()), m.Strahldichte);
+        thicklens_testing::expectSnellPaths({m.Linse, m.Pfeil, m.ExaktStrahlen}, m.bundleInputs());
+        expectFullEraseLeavesWhite(scene.what);
+    }
 }
 
 // Start values with "an Hauptebenen  (grün)": the three outgoing rays of the source (-12; 2)

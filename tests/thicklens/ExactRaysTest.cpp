@@ -1,4 +1,4 @@
-#include "SnellTrace.h"
+#include "TraceChecks.h"
 
 #include "thicklens/CardinalPoints.h"
 #include "thicklens/ExactRays.h"
@@ -21,6 +21,11 @@ using thicklens::LensGeometry;
 using thicklens::RayEnd;
 using thicklens::TracedRay;
 using thicklens::TraceFlags;
+using thicklens_testing::Drawn;
+using thicklens_testing::drawn;
+using thicklens_testing::endsOf;
+using thicklens_testing::expectSnellPaths;
+using thicklens_testing::startDirection;
 using thicklens_testing::Vec;
 
 BundleInputs startInputs()
@@ -36,77 +41,6 @@ BundleInputs startInputs()
     in.BlendeBreite = 6;
     in.Strahldichte = 12;
     return in;
-}
-
-// The bundle as a drawing computes it: the lens, the source taken over, the fan, the rays.
-struct Drawn {
-    LensGeometry lens;
-    BundleState bundle;
-    std::vector<TracedRay> rays;
-};
-
-Drawn drawn(const BundleInputs& in)
-{
-    Drawn d;
-    d.lens = thicklens::ComputeLensGeometry(in.shape);
-    common::InitBundle(d.bundle, in.PunktX, in.PunktY);
-    thicklens::ComputeFan(d.bundle, d.lens, in);
-    d.rays = thicklens::TraceExakt(d.bundle, d.lens, in);
-    return d;
-}
-
-char endCode(RayEnd end)
-{
-    switch (end) {
-    case RayEnd::LeftFace:
-        return 'L';
-    case RayEnd::InsideGlass:
-        return 'G';
-    case RayEnd::RightFace:
-        return 'F';
-    case RayEnd::RightEdge:
-        return 'E';
-    }
-    return '?';
-}
-
-// How the rays ended, from the top one down: L left face, G inside the glass, F right face,
-// E right edge.
-std::string endsOf(const std::vector<TracedRay>& rays)
-{
-    std::string ends;
-    for (const TracedRay& ray : rays)
-        ends += endCode(ray.end);
-    return ends;
-}
-
-// The direction ray i sets out in: a point source's rays at even steps of angle between the
-// fan's limits, a parallel beam's along its slope.
-Vec startDirection(const Drawn& d, const BundleInputs& in, int i)
-{
-    const BundleState& b = d.bundle;
-    const double t = double(i) / (in.Strahldichte - 1);
-    const double w = in.Punktquelle ? b.Winkel1 + (b.Winkel2 - b.Winkel1) * t : std::atan(double(b.Steigung));
-    return {std::cos(w), std::sin(w)};
-}
-
-// Every ray visits the points of the vector form of Snell's law from its start, to 1e-9, and
-// ends as that says.
-void expectSnellPaths(const Drawn& d, const BundleInputs& in)
-{
-    for (int i = 0; i < int(d.rays.size()); ++i) {
-        SCOPED_TRACE("ray " + std::to_string(i + 1));
-        const TracedRay& ray = d.rays[i];
-        const Vec start{ray.points[0].x, ray.points[0].y};
-        const thicklens_testing::SnellPath snell =
-            thicklens_testing::snellTrace(start, startDirection(d, in, i), in, d.lens);
-        EXPECT_EQ(endCode(ray.end), endCode(snell.end));
-        ASSERT_EQ(ray.points.size(), snell.points.size());
-        for (std::size_t k = 1; k < ray.points.size(); ++k) {
-            EXPECT_NEAR(ray.points[k].x, snell.points[k].x, 1e-9) << "point " << k;
-            EXPECT_NEAR(ray.points[k].y, snell.points[k].y, 1e-9) << "point " << k;
-        }
-    }
 }
 
 // A point of ray `ray` (counted from 1) to the digits given; point -1 is its last.
@@ -167,7 +101,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExactRaysTest, ::testing::Values(
     ExactCase{"left face flat", [](BundleInputs& in) { in.shape = {0, 7, -7, 5, true, false}; }, "FEEEEEEEEEEF", {}},
     // The outer rays spread to the rim height before they reach the right face.
     ExactCase{"diverging lens", [](BundleInputs& in) { in.shape = {0, -7, 7, 1, false, false}; }, "FFFFEEEEFFFF",
-              {}}));
+              {}},
+    // Thinner on the axis than its left rim's x: the middle of the right face lies left of the
+    // rim plane, and every ray still passes both faces.
+    ExactCase{"thin meniscus, parallel beam", [](BundleInputs& in) {
+                  in.shape = {0, 5, 10, 2, false, false};
+                  in.Punktquelle = false;
+              }, "EEEEEEEEEEEE", {{6, 2, 2.0091, 0.4263}}},
+    ExactCase{"thin meniscus, point source", [](BundleInputs& in) { in.shape = {0, 5, 10, 2, false, false}; },
+              "EEEEEEEEEEEE", {{2, 2, 2.4494, 2.9642}}},
+    // Faces that cross inside the rim: beyond the crossing the right face lies left of the left
+    // one, and the rays that meet the left face there do not cross the glass.
+    ExactCase{"crossing faces", [](BundleInputs& in) { in.shape = {0, -10, -5, 0.5f, false, false}; },
+              "GGEEEEEEEEGG", {{2, -1, -0.6247, 3.4791}, {3, 2, -0.3390, 2.7724}}}));
 
 TEST(ExactRaysTest, GlassOfTheSurroundingsIndexLeavesTheRaysStraight)
 {
@@ -378,6 +324,70 @@ TEST(ExactRaysTest, NoRaysOrACountOfZeroTraceNothing)
     EXPECT_TRUE(thicklens::TraceExakt(d.bundle, d.lens, in).empty());
     in.Strahldichte = 0;
     EXPECT_TRUE(drawn(in).rays.empty());
+}
+
+// Over lenses of every kind of face, no ray is drawn backwards: each segment runs to the
+// right, and the trace is the vector tracer's.
+TEST(ExactRaysTest, NoRayRunsBackwardsThroughTheGlass)
+{
+    for (const float rl : {-10.0f, -5.0f, -3.0f, 3.0f, 5.0f, 10.0f})
+        for (const float rr : {-10.0f, -5.0f, -3.0f, 3.0f, 5.0f, 10.0f})
+            for (const float dicke : {0.5f, 2.0f, 5.0f})
+                for (const bool punktquelle : {true, false}) {
+                    BundleInputs in = startInputs();
+                    in.shape = {0, rl, rr, dicke, false, false};
+                    in.Punktquelle = punktquelle;
+                    SCOPED_TRACE(::testing::Message() << "Rl " << rl << " Rr " << rr << " Dicke " << dicke
+                                                      << (punktquelle ? " point source" : " parallel beam"));
+                    const Drawn d = drawn(in);
+                    for (const TracedRay& ray : d.rays)
+                        for (std::size_t k = 1; k < ray.points.size(); ++k)
+                            EXPECT_GT(ray.points[k].x, ray.points[k - 1].x) << "point " << k;
+                    expectSnellPaths(d, in);
+                }
+}
+
+// In a thick biconvex lens in denser surroundings a steep ray runs from the left face across
+// the back of the right face's sphere, below the rim height, and out through the left face
+// again: it does not cross the glass and ends there.
+TEST(ExactRaysTest, SteepRayAcrossTheBackOfTheRightSphereEndsInsideTheGlass)
+{
+    struct Case {
+        const char* medium;
+        float nA;
+        bool punktquelle;
+        int ray;
+    };
+    for (const Case& c : {Case{"water", 1.333f, false, 2}, Case{"quartz glass", 1.458f, false, 2},
+                          Case{"diamond", 2.417f, true, 3}}) {
+        SCOPED_TRACE(c.medium);
+        BundleInputs in = startInputs();
+        in.shape = {0, 3, -3, 5, false, false};
+        in.nL = 1.0f;
+        in.nA = c.nA;
+        in.Punktquelle = c.punktquelle;
+        in.PunktY = -20;
+        const Drawn d = drawn(in);
+        expectSnellPaths(d, in);
+        const TracedRay& steep = d.rays[c.ray - 1];
+        EXPECT_EQ(steep.end, RayEnd::InsideGlass);
+        ASSERT_EQ(steep.points.size(), 2u);
+
+        // Its line in the glass leaves the right face's ball (centre 2, radius 3) left of the
+        // centre, below the rim.
+        const Vec hit{steep.points[1].x, steep.points[1].y};
+        const thicklens_testing::SnellPath snell =
+            thicklens_testing::snellTrace({steep.points[0].x, steep.points[0].y}, startDirection(d, in, c.ray - 1), in, d.lens);
+        ASSERT_TRUE(snell.inside);
+        const Vec dir = *snell.inside;
+        const Vec q{hit.x - 2, hit.y};
+        const double b = q.x * dir.x + q.y * dir.y;
+        const double t = -b + std::sqrt(b * b - (q.x * q.x + q.y * q.y - 9));
+        const Vec out{hit.x + t * dir.x, hit.y + t * dir.y};
+        EXPECT_GT(t, 0);
+        EXPECT_LT(out.x, 2);
+        EXPECT_LT(std::abs(out.y), d.lens.hL);
+    }
 }
 
 // The faces of this meniscus cross, its right rim left of its left one: the outermost rays

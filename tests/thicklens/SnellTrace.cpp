@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace thicklens_testing {
 
@@ -85,6 +86,76 @@ Vec normalAt(Vec hit, const Face& f)
     return (1 / std::abs(f.R)) * (hit - centreOf(f));
 }
 
+Passage atRimHeight(Vec p, Vec d, bool up, double rim)
+{
+    const double y = up ? rim : -rim;
+    return {p + ((y - p.y) / d.y) * d, false};
+}
+
+// The two points where the line through p along d meets the face's sphere, along d.
+std::optional<std::pair<Vec, Vec>> sphereCrossings(Vec p, Vec d, const Face& f)
+{
+    const Vec q = p - centreOf(f);
+    const double b = dot(q, d);
+    const double disc = b * b - (dot(q, q) - f.R * f.R);
+    if (disc <= 0)
+        return std::nullopt;
+    return std::pair{p + (-b - std::sqrt(disc)) * d, p + (-b + std::sqrt(disc)) * d};
+}
+
+bool onCap(Vec hit, const Face& f, double rim)
+{
+    return (hit.x - centreOf(f).x) * f.R <= 0 && std::abs(hit.y) <= rim;
+}
+
+// Where a ray in the glass, at p on the left face, leaves it on the right: where its line
+// passes out of the right face's sphere on the glass's side (out of the ball of a convex
+// face, into that of a concave one) or crosses its plane; beside the rim, or missing the
+// sphere, where the line reaches the rim height.
+Passage leaveRight(Vec p, Vec d, const Face& f, double rim)
+{
+    if (f.flat) {
+        const Vec hit = p + ((f.vertex - p.x) / d.x) * d;
+        return std::abs(hit.y) <= rim ? Passage{hit, true} : atRimHeight(p, d, hit.y > 0, rim);
+    }
+    const auto crossings = sphereCrossings(p, d, f);
+    if (!crossings)
+        return atRimHeight(p, d, d.y >= 0, rim);
+    const Vec out = f.R < 0 ? crossings->second : crossings->first;
+    return std::abs(out.y) <= rim ? Passage{out, true} : atRimHeight(p, d, out.y > 0, rim);
+}
+
+// The x of the left face at height y, from its circle or its plane.
+double leftFaceAt(double y, const Face& left)
+{
+    if (left.flat)
+        return left.vertex;
+    const double half = std::sqrt(left.R * left.R - y * y);
+    return left.R > 0 ? centreOf(left).x - half : centreOf(left).x + half;
+}
+
+// The ray from p crosses the glass to the right face if it leaves where it meets that face's
+// cap first, ahead of p and at or right of the left face; or, at the rim height, on the rim
+// line between the two rims.
+bool crossesGlass(Vec p, Vec d, const Passage& leave, const Face& left, const Face& right,
+                  const thicklens::LensGeometry& lens, double rim)
+{
+    if (dot(leave.point - p, d) <= 0)
+        return false;
+    if (!leave.onCap)
+        return lens.xRandL <= leave.point.x && leave.point.x <= lens.xRandR;
+    if (!right.flat) {
+        const auto crossings = sphereCrossings(p, d, right);
+        const Vec in = right.R < 0 ? crossings->first : crossings->second;
+        const double ahead = dot(in - p, d);
+        if (ahead > 0 && ahead < dot(leave.point - p, d) && onCap(in, right, rim))
+            return false;
+        if (!onCap(leave.point, right, rim))
+            return false;
+    }
+    return leave.point.x >= leftFaceAt(leave.point.y, left);
+}
+
 // t = η·d + (η·cosθi − cosθt)·n with the normal n facing the incoming ray; none on total
 // reflection.
 std::optional<Vec> refract(Vec d, Vec n, double nIn, double nOut)
@@ -106,15 +177,15 @@ SnellPath snellTrace(Vec start, Vec d, const thicklens::BundleInputs& in, const 
     const double rim = lens.Pt[9].y;
     const Face left{in.shape.LinseX, in.shape.Rl, in.shape.PlanLinks};
     const Face right{double(in.shape.LinseX) + in.shape.Dicke, in.shape.Rr, in.shape.PlanRechts};
-    SnellPath path{{start}, RayEnd::LeftFace};
+    SnellPath path{{start}, RayEnd::LeftFace, std::nullopt};
     const Passage first = meetFace(start, d, left, rim);
     path.points.push_back(first.point);
     const std::optional<Vec> inside = first.onCap ? refract(d, normalAt(first.point, left), in.nA, in.nL) : std::nullopt;
     if (!inside)
         return path;
-    const Passage second = meetFace(first.point, *inside, right, rim);
-    const bool beyond = right.flat ? second.point.x < lens.Pt[10].x : second.point.x <= lens.Pt[10].x;
-    if (beyond) {
+    path.inside = inside;
+    const Passage second = leaveRight(first.point, *inside, right, rim);
+    if (!crossesGlass(first.point, *inside, second, left, right, lens, rim)) {
         path.end = RayEnd::InsideGlass;
         return path;
     }
