@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -71,6 +72,7 @@ void TemplateForm::bindTemplateControls(platform::Image* image1, platform::Image
     image2_->lower();
     for (QAction* item : zoom1_->actions())
         platform::menu::onClick(item, [this](QAction* sender) { N251Click(sender); });
+    platform::onFrameReport(this, [this] { frameReported(); });
 }
 
 void TemplateForm::bindTemplateCommands(const TemplateItems& items, QDialog* options, QDialog* info, int helpContext)
@@ -463,11 +465,32 @@ void TemplateForm::resizeEvent(QResizeEvent* event)
     windowChanged();
 }
 
+void TemplateForm::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    frameReported();
+}
+
+// Under X11 the window manager may report a new size before the frame that goes with it (a
+// maximised window loses its border): the frame it settles on comes with the move of the client
+// area, or, where the client area already stood at its place, with the frame extents alone. A
+// layout made before then is too wide, and is made again.
+void TemplateForm::frameReported()
+{
+    if (Width() != LayoutWidth() && paintsNow())
+        requestFormPaint();
+}
+
 void TemplateForm::windowChanged()
 {
     FormResize();
-    if (paintWhen_ == PaintWhen::InEveryState || IsMaximized())
+    if (paintsNow())
         requestFormPaint();
+}
+
+bool TemplateForm::paintsNow() const
+{
+    return paintWhen_ == PaintWhen::InEveryState || IsMaximized();
 }
 
 } // namespace common

@@ -33,9 +33,10 @@ namespace common {
 // window metrics and the world ↔ pixel mapping the drawing reads, the handlers every program
 // binds the same way, and the old window system's paint message.
 // A paint event only shows the retained images; FormPaint runs where the old system sent a
-// paint message: at the first show, after a modal dialog or message box closed, and on a
-// change of the window's state or size (a program paints then only while maximised, or in
-// every state). It is queued, so it never runs in the middle of a handler.
+// paint message: at the first show, after a modal dialog or message box closed, on a change
+// of the window's state or size, and when the window manager reports a frame of another width
+// than the bench was laid out for (a program paints then only while maximised, or in every
+// state). It is queued, so it never runs in the middle of a handler.
 class TemplateForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -214,6 +215,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     // Closing the main window ends the program, whatever other windows are open.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -228,6 +230,11 @@ private:
     QPointF pixelOf(TWeltPunkt p) const;
     // The paint message of a change of the window's state or size.
     void windowChanged();
+    // Whether the program paints in the window's present state.
+    bool paintsNow() const;
+    // The window system reported the window's frame: the paint message where its width is no
+    // longer the one the bench was laid out for.
+    void frameReported();
     void drawPrintFrame();
     bool isPanel(const QObject* object) const;
 

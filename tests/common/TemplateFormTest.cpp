@@ -5,10 +5,13 @@
 #include "platform/MenuItem.h"
 #include "support/PixelProbe.h"
 #include "support/TestScreens.h"
+#include "support/WindowReports.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -110,6 +113,20 @@ protected:
     }
     const QImage& bench() { return form->bench->bitmap(); }
 
+    // How the window system reports the frame it settled on: with the move of the client area,
+    // or, where that already stood at its place, with the frame extents alone.
+    enum class Report { Move, FrameExtents };
+    void report(Report how)
+    {
+        if (how == Report::Move) {
+            QMoveEvent move(form->pos(), form->pos());
+            QCoreApplication::sendEvent(form.get(), &move);
+        } else {
+            testing_support::reportX11PropertyChange(*form);
+        }
+        testing_support::settle();
+    }
+
     std::unique_ptr<StandInForm> form;
 };
 
@@ -203,6 +220,69 @@ TEST_F(TemplateFormTest, AProgramPaintsOnlyWhileMaximisedOrInEveryState)
         EXPECT_GT(form->paints, restored) << "back in the maximised state";
         EXPECT_EQ(form->LayoutWidth(), 800);
     }
+}
+
+// The window manager may report a new size before the frame that goes with it: the paint read
+// a frame 2 pixels too wide, the border of the restored window still counted. Once the frame it
+// settled on is reported, the bench is laid out again as a fresh window lays it out, where the
+// program paints in the window's state.
+TEST_F(TemplateFormTest, ABenchLaidOutBeforeTheFrameSettledIsLaidOutAgainWhenTheFrameIsReported)
+{
+    using When = common::TemplateForm::PaintWhen;
+    struct Case {
+        const char* what;
+        When when;
+        bool restored;
+        Report report;
+        bool laidOutAgain;
+    };
+    const Case cases[] = {
+        {"maximised, reported with the move", When::Maximized, false, Report::Move, true},
+        {"maximised, reported with the frame extents", When::Maximized, false, Report::FrameExtents, true},
+        {"restored, painted in every state", When::InEveryState, true, Report::Move, true},
+        {"restored, painted only while maximised", When::Maximized, true, Report::Move, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto openAsCase = [&] {
+            open(0, c.when);
+            if (c.restored)
+                restoreTo(QSize(481, 300));
+        };
+        openAsCase();
+        const QRect freshGeometry = form->bench->geometry();
+        const QImage fresh = bench().copy();
+        const int settled = form->Width();
+
+        openAsCase();
+        {
+            testing_support::FrameWidthStandIn unsettled(settled + 2);
+            form->FormPaint();
+        }
+        ASSERT_EQ(form->LayoutWidth(), settled + 2);
+        const int paints = form->paints;
+        report(c.report);
+        if (c.laidOutAgain) {
+            EXPECT_EQ(form->LayoutWidth(), settled);
+            EXPECT_EQ(form->bench->geometry(), freshGeometry);
+            EXPECT_EQ(testing_support::firstDifference(bench(), fresh), std::nullopt);
+        } else {
+            EXPECT_EQ(form->paints, paints);
+        }
+    }
+}
+
+TEST_F(TemplateFormTest, AMoveOrReportThatKeepsTheFrameWidthPaintsNothing)
+{
+    open(0, common::TemplateForm::PaintWhen::InEveryState);
+    restoreTo(QSize(481, 300));
+    const int paints = form->paints;
+    const QPoint moved = form->pos() + QPoint(20, 10);
+    form->move(moved);
+    testing_support::settle();
+    ASSERT_EQ(form->pos(), moved);
+    report(Report::FrameExtents);
+    EXPECT_EQ(form->paints, paints);
 }
 
 // A paint draws over the picture without erasing it: over an unchanged picture it changes
