@@ -11,22 +11,47 @@ namespace platform {
 namespace {
 
 // Which pixels belong to a region: those of the colour (Surface), or of any other (Border).
+// Its row searches add their work to `work`, where one is given.
 class Qualifies {
 public:
-    Qualifies(Color color, FillStyle style) : color_(color & 0xFFFFFF), surface_(style == FillStyle::Surface) {}
+    Qualifies(Color color, FillStyle style, SearchWork* work)
+        : color_(color & 0xFFFFFF), surface_(style == FillStyle::Surface), work_(work)
+    {
+    }
 
     bool operator()(QRgb pixel) const { return ((pixel & 0xFFFFFF) == color_) == surface_; }
 
     // The first qualifying column in x..end-1, or end.
-    int next(const QRgb* row, int x, int end) const { return nextInRow(row, x, end, color_, surface_); }
+    int next(const QRgb* row, int x, int end) const { return forward(row, x, end, surface_); }
     // The first column from x on that does not qualify, or end.
-    int nextNot(const QRgb* row, int x, int end) const { return nextInRow(row, x, end, color_, !surface_); }
+    int nextNot(const QRgb* row, int x, int end) const { return forward(row, x, end, !surface_); }
     // The last column before x that does not qualify, or -1.
-    int previousNot(const QRgb* row, int x) const { return previousInRow(row, 0, x, color_, !surface_); }
+    int previousNot(const QRgb* row, int x) const
+    {
+        const int found = previousInRow(row, 0, x, color_, !surface_);
+        count(x - 1 - found + (found >= 0));
+        return found;
+    }
 
 private:
+    // The first column in x..end-1 whose pixel is (or is not) of the colour, or end.
+    int forward(const QRgb* row, int x, int end, bool same) const
+    {
+        const int found = nextInRow(row, x, end, color_, same);
+        count(found - x + (found < end));
+        return found;
+    }
+    void count(int pixels) const
+    {
+        if (!work_)
+            return;
+        ++work_->rowSearches;
+        work_->pixelsRead += pixels;
+    }
+
     Color color_;
     bool surface_;
+    SearchWork* work_;
 };
 
 // A run of the region whose neighbour rows are still to be looked at, and the run next to it
@@ -119,9 +144,9 @@ private:
 } // namespace
 
 void findRegion(const QImage& image, int x, int y, Color color, FillStyle style, FoundRuns& found, Spans& region,
-                const std::function<void(const Span& run)>& take)
+                const std::function<void(const Span& run)>& take, SearchWork* work)
 {
-    const Qualifies qualifies(color, style);
+    const Qualifies qualifies(color, style, work);
     if (!image.rect().contains(x, y) || !qualifies(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]))
         return;
     found.fit(image.height());

@@ -1,8 +1,10 @@
 #include "CanvasFixture.h"
 
+#include "platform/FloodFill.h"
+
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <functional>
 
 using namespace platform;
 
@@ -83,16 +85,65 @@ TEST_F(CanvasFloodFillTest, HatchedFillPaintsItsLinesInThePenMode)
         EXPECT_EQ(f.at(c.x, c.y), c.expected) << c.x << "," << c.y;
 }
 
-TEST(CanvasFloodFillSpeedTest, FillOfAWholeLargeImageIsFast)
+namespace {
+
+// A black image but for the rectangle, which stays white.
+std::function<void(QImage&)> blackBut(const QRect& open)
 {
-    CanvasFixture f(3840, 1440);
-    f.canvas.brush.color = clSilver;
-    const auto start = std::chrono::steady_clock::now();
-    f.canvas.FloodFill(1000, 700, clBlack, FillStyle::Border);
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(f.count(clSilver), 3840 * 1440);
-    // Well under 50 ms on its own; the bound leaves room for a busy machine.
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 150);
+    return [open](QImage& image) {
+        image.fill(Qt::black);
+        for (int y = open.top(); y <= open.bottom(); ++y)
+            for (int x = open.left(); x <= open.right(); ++x)
+                image.setPixel(x, y, clWhite);
+    };
+}
+
+// Black one-pixel walls in every odd column below the first row: teeth of one pixel hanging
+// from the first row, many runs to a row.
+void drawComb(QImage& image)
+{
+    for (int x = 1; x < image.width(); x += 2)
+        for (int y = 1; y < image.height(); ++y)
+            image.setPixel(x, y, clBlack);
+}
+
+} // namespace
+
+// The search's work grows with the region it fills, not with the image, whatever the region's
+// shape. Each pixel filled is read at most three times (as its run grows, and from the rows
+// above and below over the run's columns) and each run reads one pixel beyond it: at most four
+// reads a pixel. Each run makes five row searches of its own and one more for each run it
+// meets in a neighbour row; two neighbour rows overlap in fewer pairs of runs than they hold
+// runs: fewer than ten searches a run. A search that looks along whole rows, or at a run again
+// for each run that meets it, does many times more on the narrow regions.
+TEST(FloodFillWorkTest, GrowsWithTheRegionFilledNotWithTheImage)
+{
+    const struct {
+        const char* what;
+        QSize size;
+        std::function<void(QImage&)> draw;
+        long long filled;
+    } cases[] = {
+        {"a whole large image", {3840, 2160}, [](QImage&) {}, 3840LL * 2160},
+        {"a one-pixel column down a wide image", {3840, 1080}, blackBut(QRect(0, 0, 1, 1080)), 1080},
+        {"a small corner of a wide image", {3840, 1080}, blackBut(QRect(0, 0, 40, 30)), 40 * 30},
+        {"a comb of one-pixel teeth", {512, 256}, drawComb, 512 + 256 * 255},
+    };
+    for (const auto& c : cases) {
+        QImage image(c.size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        c.draw(image);
+        FoundRuns found;
+        Spans region(image.rect());
+        SearchWork work;
+        findRegion(image, 0, 0, clBlack, FillStyle::Border, found, region, [](const Span&) {}, &work);
+        long long filled = 0;
+        for (const Span& run : region.spans())
+            filled += run.x1 - run.x0;
+        EXPECT_EQ(filled, c.filled) << c.what;
+        EXPECT_LE(work.pixelsRead, 4 * filled) << c.what;
+        EXPECT_LT(work.rowSearches, 10 * (long long)region.spans().size()) << c.what;
+    }
 }
 
 TEST(CanvasFindPixelTest, FindsTheFirstPixelOfAColourRowByRowWithinTheArea)
