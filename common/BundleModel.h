@@ -23,6 +23,9 @@ struct BundleModel : FrameModel {
     // The bundle as last drawn.
     BundleState Pfeil;
 
+    // What the tracers read of the source, the aperture and the ray count, seen in `view`.
+    BundleInput bundleInput(const ViewRange& view) const;
+
     // The plate as last drawn, in pixels of the bench: kept as doubles, as a far plate lies
     // beyond any integer column.
     double BlendeXPix = 0;

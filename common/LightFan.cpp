@@ -1,7 +1,5 @@
 #include "common/LightFan.h"
 
-#include "common/Mapping.h"
-
 #include <cmath>
 #include <numbers>
 
@@ -10,51 +8,46 @@ namespace common {
 namespace {
 
 // The opening's edges are taken 0,2 inward for a point source and the rays 0,25 inward for
-// a parallel beam; the rim rays turn 0,02 rad inward.
+// a parallel beam.
 constexpr double kEdgeMargin = 0.2;
 constexpr double kStartMargin = 0.25;
-constexpr double kRimTurn = 0.02;
 
-void pointSourceFan(BundleState& b, const ApertureFan& fan)
+void pointSourceFan(BundleState& b, const BundleInput& in, const TWeltPunkt& upperRim, const TWeltPunkt& lowerRim)
 {
     b.StrahlE.x = b.rPunktX;
     b.StrahlE.y = b.rPunktY;
-    const double plateDx = double(fan.BlendeX) - fan.PunktX;
-    const double a1 = AimAngle(fan.BlendeBreite / 2.0 - kEdgeMargin - fan.PunktY, plateDx);
-    const double b1 = AimAngle(fan.upperRim.y - b.rPunktY, fan.upperRim.x - b.rPunktX) - kRimTurn;
+    const double plateDx = double(in.BlendeX) - in.PunktX;
+    const double a1 = AimAngle(in.BlendeBreite / 2.0 - kEdgeMargin - in.PunktY, plateDx);
+    const double b1 = AimAngle(upperRim.y - b.rPunktY, upperRim.x - b.rPunktX) - kRimTurn;
     b.Winkel1 = MinReal(a1, b1);
-    const double a2 = AimAngle(-fan.BlendeBreite / 2.0 + kEdgeMargin - fan.PunktY, plateDx);
-    const double b2 = AimAngle(fan.lowerRim.y - b.rPunktY, fan.lowerRim.x - b.rPunktX) + kRimTurn;
+    const double a2 = AimAngle(-in.BlendeBreite / 2.0 + kEdgeMargin - in.PunktY, plateDx);
+    const double b2 = AimAngle(lowerRim.y - b.rPunktY, lowerRim.x - b.rPunktX) + kRimTurn;
     b.Winkel2 = MaxReal(a2, b2);
-    if (b.Winkel1 < b.Winkel2 || fan.BlendeBreite < 0.05f)
+    if (b.Winkel1 < b.Winkel2 || in.BlendeBreite < 0.05f)
         b.NoRays = true;
 }
 
-// The heights at xLeft of the rays through the opening's edges and through the rim points (the
-// lower rim point taken as the upper one mirrored in the axis).
-void parallelFan(BundleState& b, const ApertureFan& fan)
+// The heights at the left start of the rays through the opening's edges and through the rim
+// points (the lower rim point taken as the upper one mirrored in the axis).
+void parallelFan(BundleState& b, const BundleInput& in, const TWeltPunkt& upperRim)
 {
+    const double xLeft = in.view.LeftStart();
     b.Steigung = float(-b.rPunktY / 20);
-    b.StrahlE.x = fan.xLeft;
+    b.StrahlE.x = xLeft;
     b.StrahlE.w = std::atan(double(b.Steigung));
-    const double plateRun = (fan.BlendeX - fan.xLeft) * b.Steigung;
-    const double rimRun = (fan.upperRim.x - fan.xLeft) * b.Steigung;
-    const double c1 = fan.BlendeBreite / 2.0 - plateRun;
-    const double d1 = fan.upperRim.y - rimRun;
+    const double plateRun = (in.BlendeX - xLeft) * b.Steigung;
+    const double rimRun = (upperRim.x - xLeft) * b.Steigung;
+    const double c1 = in.BlendeBreite / 2.0 - plateRun;
+    const double d1 = upperRim.y - rimRun;
     b.yStart1 = MinReal(c1, d1) - kStartMargin;
-    const double c2 = -fan.BlendeBreite / 2.0 - plateRun;
-    const double d2 = -fan.upperRim.y - rimRun;
+    const double c2 = -in.BlendeBreite / 2.0 - plateRun;
+    const double d2 = -upperRim.y - rimRun;
     b.yStart2 = MaxReal(c2, d2) + kStartMargin;
     if (!(b.yStart1 > b.yStart2))
         b.NoRays = true;
 }
 
 } // namespace
-
-double LeftStart(int XStauchung, int ScrollOffset)
-{
-    return MinReal(-5.0 * XStauchung - ScrollOffset / 2.0, -12);
-}
 
 double AimAngle(double dy, double dx)
 {
@@ -69,12 +62,13 @@ void InitBundle(BundleState& bundle, float PunktX, float PunktY)
     bundle.rPunktY = PunktY;
 }
 
-void ComputeFanBlende(BundleState& bundle, const ApertureFan& fan)
+void ComputeFanBlende(BundleState& bundle, const BundleInput& in, const TWeltPunkt& upperRim,
+                      const TWeltPunkt& lowerRim)
 {
-    if (fan.Punktquelle)
-        pointSourceFan(bundle, fan);
+    if (in.Punktquelle)
+        pointSourceFan(bundle, in, upperRim, lowerRim);
     else
-        parallelFan(bundle, fan);
+        parallelFan(bundle, in, upperRim);
     bundle.StrahlEStart = bundle.StrahlE;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "common/Mapping.h"
 #include "common/Strahl.h"
+
+#include <cstdint>
 
 namespace common {
 
@@ -20,22 +23,21 @@ struct BundleState {
     bool NoRays = false; // aperture and rim leave no opening
 };
 
-// What the fan through the aperture reads: the source as stored, the plate, the element's
-// upper and lower rim points and the left start of the view.
-struct ApertureFan {
+// The source, the aperture plate, the number of rays and the view, as the tracers of the
+// thick lens and the mirror read them; each program's tracer input adds its element.
+struct BundleInput {
     bool Punktquelle = false;
     float PunktX = 0;
     float PunktY = 0;
+    bool BlendeOn = false;
     float BlendeX = 0;
     float BlendeBreite = 0;
-    TWeltPunkt upperRim;
-    TWeltPunkt lowerRim;
-    double xLeft = 0;
+    std::int16_t Strahldichte = 0;
+    ViewRange view;
 };
 
-// Where rays start or end at the left: 5 units left of the thick lens's visible left edge (the
-// mirror's edge), and at least as far left as -12.
-double LeftStart(int XStauchung, int ScrollOffset);
+// The rays aimed at the element's rim points turn this far inward.
+inline constexpr double kRimTurn = 0.02;
 
 // The angle of the line from a point to one dy higher and dx further right: arctan(dy / dx),
 // and ±π/2 towards a point straight above or below (0 for the point itself).
@@ -44,9 +46,11 @@ double AimAngle(double dy, double dx);
 // The source position taken over for a drawing of the bundle.
 void InitBundle(BundleState& bundle, float PunktX, float PunktY);
 
-// The fan limits through the aperture opening combined with the rim: the angles of a point
-// source, or the start heights of a parallel beam at xLeft. Sets NoRays where nothing passes
-// and never clears it. The point-source branch expects the source left of the plate.
-void ComputeFanBlende(BundleState& bundle, const ApertureFan& fan);
+// The fan limits through the aperture opening combined with the element's upper and lower rim
+// points: the angles of a point source, or the start heights of a parallel beam at the view's
+// left start. Sets NoRays where nothing passes and never clears it. The point-source branch
+// expects the source left of the plate.
+void ComputeFanBlende(BundleState& bundle, const BundleInput& in, const TWeltPunkt& upperRim,
+                      const TWeltPunkt& lowerRim);
 
 } // namespace common

@@ -4,10 +4,41 @@
 
 namespace common {
 
+double ViewRange::Span() const
+{
+    return XStauchung * 10.0;
+}
+
+double ViewRange::fromCentre(int side) const
+{
+    return side * Span() / 2 - ScrollOffset / 2.0;
+}
+
+double ViewRange::Left() const
+{
+    return centre + fromCentre(-1);
+}
+
+double ViewRange::Right() const
+{
+    return centre + fromCentre(1);
+}
+
+double ViewRange::LeftStart() const
+{
+    return MinReal(fromCentre(-1), -12);
+}
+
+double XView::Scale() const
+{
+    return width / range.Span();
+}
+
+// The product first, then the division, as the old run time computed it.
 double ScreenXExact(const XView& view, double x)
 {
-    const double s = (x - view.centre) + view.ScrollOffset * 0.5;
-    const double p = s * view.width / (view.XStauchung * 10.0);
+    const double s = (x - view.range.centre) + view.range.ScrollOffset * 0.5;
+    const double p = s * view.width / view.range.Span();
     return platform::roundHalfEven(p + view.width * 0.5);
 }
 

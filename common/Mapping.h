@@ -2,15 +2,37 @@
 
 namespace common {
 
-// What the world ↔ pixel mapping of a bench reads: the window's outer width, the compression
-// step, the scroll offset and the world x the view is centred on when it is not scrolled (0 for
-// the thin lens and the mirror, 5 for the thick lens). The world x at the window's centre is
-// centre - ScrollOffset / 2; 10 × XStauchung units span the width.
-struct XView {
-    int width;
-    int XStauchung;
-    int ScrollOffset;
+// The world range in view, which needs no window: the compression step, the scroll offset and
+// the world x the view is centred on when it is not scrolled, the program's centre (0 for the
+// thin lens and the mirror, 5 for the thick lens). 10 × XStauchung units are in view around
+// centre - ScrollOffset / 2. The edges are sums of small exact numbers and so exact.
+struct ViewRange {
+    int XStauchung = 4;
+    int ScrollOffset = 0;
     double centre = 0;
+
+    // The world units in view, 10 × XStauchung.
+    double Span() const;
+    // The visible edges, centre ± 5·XStauchung - ScrollOffset / 2.
+    double Left() const;
+    double Right() const;
+    // Where rays start or end at the left: -5·XStauchung - ScrollOffset / 2, the left edge of
+    // a view centred on 0 (the mirror's own, 5 left of the thick lens's), and at least as far
+    // left as -12.
+    double LeftStart() const;
+
+private:
+    // The edge on one side (-1 left, 1 right) as far from the program's centre.
+    double fromCentre(int side) const;
+};
+
+// The view on a bench whose window is `width` pixels wide (its outer width).
+struct XView {
+    int width = 0;
+    ViewRange range;
+
+    // Pixels per world unit along x.
+    double Scale() const;
 };
 
 // World to pixel, rounded half to even, as a double so that far points keep their value.

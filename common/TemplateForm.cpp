@@ -127,9 +127,14 @@ bool TemplateForm::IsMaximized() const
     return platform::isMaximized(this);
 }
 
+ViewRange TemplateForm::viewRange() const
+{
+    return {frame_->XStauchung, frame_->ScrollOffset, viewCentre_};
+}
+
 XView TemplateForm::xView() const
 {
-    return {LayoutWidth(), frame_->XStauchung, frame_->ScrollOffset, viewCentre_};
+    return {LayoutWidth(), viewRange()};
 }
 
 double TemplateForm::ScreenXExact(double x) const

@@ -53,9 +53,11 @@ public:
     platform::Image* Image1() const { return image1_; }
     platform::Image* Image2() const { return image2_; }
 
-    // The bench's mapping and the drawing calls in world units, on Image1's canvas. Far points
-    // keep their value as doubles up to the canvas, which clips them.
+    // The world range in view, and the bench's mapping at the width it was laid out for.
+    ViewRange viewRange() const;
     XView xView() const;
+    // The mapping and the drawing calls in world units, on Image1's canvas. Far points keep
+    // their value as doubles up to the canvas, which clips them.
     double ScreenXExact(double x) const;
     double ScreenYExact(double y) const;
     int ScreenX(double x) const;

@@ -11,8 +11,6 @@ using common::BundleState;
 using common::TStrahl;
 using common::TWeltPunkt;
 
-// The rim lines of a point source turn this far inward.
-constexpr double kRimTurn = 0.02;
 // Margins: a start inside the mirror keeps 0,1 from its curve, a plate in front of the rim
 // plane 0,1 from it; parallel rays cross the rim plane 0,1 inside the rim.
 constexpr double kInsideMargin = 0.1;
@@ -162,8 +160,8 @@ void pointSourceFan(BundleState& b, const MirrorBundle& in)
     b.StrahlE.y = b.rPunktY;
     const double upper = common::AimAngle(in.upperRim.y - b.rPunktY, in.upperRim.x - b.rPunktX);
     const double lower = common::AimAngle(in.lowerRim.y - b.rPunktY, in.lowerRim.x - b.rPunktX);
-    double turn = kRimTurn;
-    if (b.rPunktX < in.upperRim.x && upper - lower < 2 * kRimTurn)
+    double turn = common::kRimTurn;
+    if (b.rPunktX < in.upperRim.x && upper - lower < 2 * common::kRimTurn)
         turn = (upper - lower) / 4;
     b.Winkel1 = upper - turn;
     b.Winkel2 = lower + turn;
@@ -172,24 +170,12 @@ void pointSourceFan(BundleState& b, const MirrorBundle& in)
 
 void parallelFan(BundleState& b, const MirrorBundle& in)
 {
-    const double xL = ViewLeft(in);
+    const double xL = in.view.Left();
     b.Steigung = float(-b.rPunktY / 20);
     b.StrahlE.w = std::atan(double(b.Steigung));
     b.StrahlE.x = xL;
     // PaintExakt gives every parallel ray its own height.
     b.StrahlE.y = in.upperRim.y - (in.upperRim.x - xL) * b.Steigung - 0.02;
-}
-
-common::ApertureFan apertureFan(const MirrorBundle& in)
-{
-    return {.Punktquelle = in.Punktquelle,
-            .PunktX = in.PunktX,
-            .PunktY = in.PunktY,
-            .BlendeX = in.BlendeX,
-            .BlendeBreite = in.BlendeBreite,
-            .upperRim = in.upperRim,
-            .lowerRim = in.lowerRim,
-            .xLeft = common::LeftStart(in.XStauchung, in.ScrollOffset)};
 }
 
 bool fanThroughAperture(const BundleState& b, const MirrorBundle& in)
@@ -226,16 +212,6 @@ bool drawsNothing(const BundleState& b, const MirrorBundle& in)
 
 } // namespace
 
-double ViewLeft(const MirrorBundle& in)
-{
-    return -5.0 * in.XStauchung - in.ScrollOffset / 2.0;
-}
-
-double ViewRight(const MirrorBundle& in)
-{
-    return 5.0 * in.XStauchung - in.ScrollOffset / 2.0;
-}
-
 bool BlendeLimits(const MirrorBundle& in)
 {
     if (in.BlendeX < in.upperRim.x - kInsideMargin)
@@ -249,7 +225,7 @@ void ComputeFan(BundleState& bundle, const MirrorBundle& in)
 {
     bundle.NoRays = false;
     if (fanThroughAperture(bundle, in)) {
-        common::ComputeFanBlende(bundle, apertureFan(in));
+        common::ComputeFanBlende(bundle, in, in.upperRim, in.lowerRim);
         return;
     }
     if (in.Punktquelle)
@@ -285,7 +261,7 @@ void ExtendToEdge(TStrahl& ray, const MirrorBundle& in)
     const double w = LevelledAngle(ray.w);
     const bool runsRight = w != ray.w;
     ray.w = w;
-    const double edge = runsRight ? ViewRight(in) : ViewLeft(in);
+    const double edge = runsRight ? in.view.Right() : in.view.Left();
     if (runsRight ? edge > ray.x : edge < ray.x)
         moveAlong(ray, edge);
 }

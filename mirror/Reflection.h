@@ -5,36 +5,22 @@
 #include "common/LightFan.h"
 #include "common/Strahl.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace mirror {
 
 enum class MirrorKind { Sphere, Parabola };
 
-// What the bundle reads of the program: the mirror shown, its focal length (Brennweite or
-// BrennweiteP; positive for a concave mirror) and its rim points Pt[5] and Pt[6]; the source;
-// the aperture; the number of rays and the view. The mirror's vertex lies at x = 0.
-struct MirrorBundle {
+// What the bundle reads of the program: the source, the aperture, the number of rays and the
+// view, and the mirror shown, its focal length (Brennweite or BrennweiteP; positive for a
+// concave mirror) and its rim points Pt[5] and Pt[6]. The mirror's vertex lies at x = 0, on
+// which the view is centred; reflected rays end at the view's edges.
+struct MirrorBundle : common::BundleInput {
     MirrorKind kind = MirrorKind::Sphere;
     float f = 0;
     common::TWeltPunkt upperRim;
     common::TWeltPunkt lowerRim;
-    bool Punktquelle = false;
-    float PunktX = 0;
-    float PunktY = 0;
-    bool BlendeOn = false;
-    float BlendeX = 0;
-    float BlendeBreite = 0;
-    std::int16_t Strahldichte = 0;
-    std::uint8_t XStauchung = 0;
-    std::int16_t ScrollOffset = 0;
 };
-
-// The edges of the view, xL = -5 XStauchung - ScrollOffset / 2 and xR = 5 XStauchung -
-// ScrollOffset / 2, where reflected rays end.
-double ViewLeft(const MirrorBundle& in);
-double ViewRight(const MirrorBundle& in);
 
 // One ray as it is drawn: the incoming part from its start to its first hit (red) and the
 // reflected part from that hit through the further hits to its end (green). A ray that is not
@@ -51,7 +37,7 @@ bool BlendeLimits(const MirrorBundle& in);
 
 // The start ray and the fan limits of the bundle, after common::InitBundle took over the
 // source. Through the aperture the fan is that of common::ComputeFanBlende, whose parallel
-// rays start at common::LeftStart. A point source aims at the rim points, each line turned
+// rays start at the view's left start. A point source aims at the rim points, each line turned
 // 0,02 rad inward; where the mirror, seen from a source in front of its rim plane, spans less
 // than twice that, each line turns a quarter of the angle between them, so that every ray
 // enters the opening. A parallel beam starts at the view's left edge.

@@ -15,9 +15,8 @@ TPfeil::TPfeil(TForm1& form)
 MirrorBundle TPfeil::inputs() const
 {
     const Model& m = form_.model;
-    return {m.ParabolOn ? MirrorKind::Parabola : MirrorKind::Sphere, m.ParabolOn ? m.BrennweiteP : m.Brennweite,
-            m.Pt[5], m.Pt[6], m.Punktquelle, m.PunktX, m.PunktY, m.BlendeOn, m.BlendeX, m.BlendeBreite,
-            m.Strahldichte, m.XStauchung, m.ScrollOffset};
+    return {m.bundleInput(form_.viewRange()), m.ParabolOn ? MirrorKind::Parabola : MirrorKind::Sphere,
+            m.ParabolOn ? m.BrennweiteP : m.Brennweite, m.Pt[5], m.Pt[6]};
 }
 
 void TPfeil::Init()

@@ -9,6 +9,7 @@ namespace thicklens {
 
 using common::TStrahl;
 using common::TWeltPunkt;
+using common::ViewRange;
 
 namespace {
 
@@ -103,10 +104,10 @@ std::optional<TStrahl> focalRay(Pen& pen, const TStrahl& source, const Planes& p
     return TStrahl{p.xH, yH, 0};
 }
 
-using Extend = void (*)(TStrahl&, View);
+using Extend = void (*)(TStrahl&, const ViewRange&);
 
 // The dashed extension of the ray's line from the pen, at the ray's point, to one side.
-void dashAlong(Pen& pen, TStrahl ray, Extend extend, View view)
+void dashAlong(Pen& pen, TStrahl ray, Extend extend, const ViewRange& view)
 {
     extend(ray, view);
     pen.dashToStrahl(ray);
@@ -114,7 +115,7 @@ void dashAlong(Pen& pen, TStrahl ray, Extend extend, View view)
 
 // From its point the ray goes on solid to one side, after its dashed extension to the other
 // when asked for.
-void finishRay(Pen& pen, TStrahl ray, View view, Extend solid, Extend dashed, bool withDash)
+void finishRay(Pen& pen, TStrahl ray, const ViewRange& view, Extend solid, Extend dashed, bool withDash)
 {
     solid(ray, view);
     if (withDash)
@@ -122,7 +123,7 @@ void finishRay(Pen& pen, TStrahl ray, View view, Extend solid, Extend dashed, bo
     pen.lineToStrahl(ray);
 }
 
-void pointSource(Pen& pen, const TStrahl& source, const Planes& p, View view)
+void pointSource(Pen& pen, const TStrahl& source, const Planes& p, const ViewRange& view)
 {
     const bool nearSource = source.x >= p.xH;
     const bool virtualImage = p.fStrich < 0 || source.x >= p.xF;
@@ -139,10 +140,10 @@ void pointSource(Pen& pen, const TStrahl& source, const Planes& p, View view)
 
 // The three rays, the lower one first, meet in the back focal plane at height f´·Steigung.
 void parallelBeam(Pen& pen, const TStrahl& source, const LensGeometry& lens, const CardinalPoints& c, const Planes& p,
-                  View view)
+                  const ViewRange& view)
 {
     const float Steigung = float(-source.y / 20);
-    const double xs = std::min(common::LeftStart(view.XStauchung, view.ScrollOffset), p.xH - kLeadIn);
+    const double xs = std::min(view.LeftStart(), p.xH - kLeadIn);
     const double yF = p.fStrich * Steigung;
     for (int k = -1; k <= 1; ++k) {
         const double yk = k * (lens.Pt[9].y - kRimInset);
@@ -171,7 +172,7 @@ TStrahl InitHauptStrahl(const common::BundleState& bundle)
 }
 
 std::vector<Segment> ConstructHaupt(const TStrahl& StrahlHStart, bool Punktquelle, const LensGeometry& lens,
-                                    const CardinalPoints& points, View view)
+                                    const CardinalPoints& points, const ViewRange& view)
 {
     if (points.Afokal)
         return {};

@@ -31,6 +31,6 @@ common::TStrahl InitHauptStrahl(const common::BundleState& bundle);
 // back to the left start. A ray that would stand vertical is left out; an afocal lens has no
 // construction. The lens's vertices are Pt[1].x and Pt[5].x, its rim height Pt[9].y.
 std::vector<Segment> ConstructHaupt(const common::TStrahl& StrahlHStart, bool Punktquelle, const LensGeometry& lens,
-                                    const CardinalPoints& points, View view);
+                                    const CardinalPoints& points, const common::ViewRange& view);
 
 } // namespace thicklens

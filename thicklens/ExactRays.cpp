@@ -9,9 +9,7 @@ using common::TWeltPunkt;
 
 namespace {
 
-// The rim rays turn this far inward; the source stays at least this far left of the rim
-// plane it aims at.
-constexpr double kRimTurn = 0.02;
+// The source stays at least this far left of the rim plane it aims at.
 constexpr double kAimDistance = 0.5;
 // Over a rim higher than this the fan and the parallel rays stop at this height instead.
 constexpr double kMaxRim = 10;
@@ -24,12 +22,6 @@ double slope(const TStrahl& ray)
 double sgn(double r)
 {
     return r < 0 ? -1.0 : 1.0;
-}
-
-// The right edge of the view.
-double rightEdge(View view)
-{
-    return 5.0 * view.XStauchung - view.ScrollOffset / 2.0 + 5;
 }
 
 // Moves the ray's point along its line to x.
@@ -52,12 +44,6 @@ void correctAim(const common::BundleState& b, LensGeometry& lens)
     }
 }
 
-common::ApertureFan apertureFan(const LensGeometry& lens, const BundleInputs& in)
-{
-    return {in.Punktquelle, in.PunktX, in.PunktY, in.BlendeX, in.BlendeBreite, lens.Pt[9], lens.Pt[10],
-            common::LeftStart(in.view.XStauchung, in.view.ScrollOffset)};
-}
-
 void pointSourceFan(common::BundleState& b, const LensGeometry& lens)
 {
     const TWeltPunkt& upper = lens.Pt[9];
@@ -65,8 +51,8 @@ void pointSourceFan(common::BundleState& b, const LensGeometry& lens)
     b.StrahlE.x = b.rPunktX;
     b.StrahlE.y = b.rPunktY;
     if (upper.y <= kMaxRim) {
-        b.Winkel1 = common::AimAngle(upper.y - b.rPunktY, upper.x - b.rPunktX) - kRimTurn;
-        b.Winkel2 = common::AimAngle(lower.y - b.rPunktY, lower.x - b.rPunktX) + kRimTurn;
+        b.Winkel1 = common::AimAngle(upper.y - b.rPunktY, upper.x - b.rPunktX) - common::kRimTurn;
+        b.Winkel2 = common::AimAngle(lower.y - b.rPunktY, lower.x - b.rPunktX) + common::kRimTurn;
     } else {
         b.Winkel1 = common::AimAngle(kMaxRim - b.rPunktY, upper.x - b.rPunktX);
         b.Winkel2 = common::AimAngle(-kMaxRim - b.rPunktY, lower.x - b.rPunktX);
@@ -74,11 +60,11 @@ void pointSourceFan(common::BundleState& b, const LensGeometry& lens)
     b.StrahlE.w = b.Winkel1;
 }
 
-void parallelFan(common::BundleState& b, View view)
+void parallelFan(common::BundleState& b, const common::ViewRange& view)
 {
     b.Steigung = float(-b.rPunktY / 20);
     b.StrahlE.w = std::atan(double(b.Steigung));
-    b.StrahlE.x = common::LeftStart(view.XStauchung, view.ScrollOffset);
+    b.StrahlE.x = view.LeftStart();
 }
 
 // Ends the ray where its line, from the point `from`, reaches height y. A horizontal line
@@ -128,7 +114,7 @@ bool onCap(const TWeltPunkt& p, double centre, double R, const LensGeometry& len
 
 // The ray's start: the fan's angle for a point source, else its height at the start x, even
 // steps between the limits from the top ray (t = 0) to the bottom one (t = 1).
-TStrahl startRay(const common::BundleState& b, const LensGeometry& lens, const BundleInputs& in, double t)
+TStrahl startRay(const common::BundleState& b, const LensGeometry& lens, const LensBundle& in, double t)
 {
     TStrahl ray = b.StrahlEStart;
     if (in.Punktquelle) {
@@ -143,7 +129,7 @@ TStrahl startRay(const common::BundleState& b, const LensGeometry& lens, const B
     return ray;
 }
 
-TracedRay traceRay(TStrahl ray, const LensGeometry& lens, const BundleInputs& in)
+TracedRay traceRay(TStrahl ray, const LensGeometry& lens, const LensBundle& in)
 {
     const LensShape& s = in.shape;
     TraceFlags flags;
@@ -173,12 +159,12 @@ TracedRay traceRay(TStrahl ray, const LensGeometry& lens, const BundleInputs& in
 
 } // namespace
 
-void ComputeFan(common::BundleState& bundle, LensGeometry& lens, const BundleInputs& in)
+void ComputeFan(common::BundleState& bundle, LensGeometry& lens, const LensBundle& in)
 {
     correctAim(bundle, lens);
     bundle.NoRays = false;
     if (in.BlendeOn && (!in.Punktquelle || bundle.rPunktX < in.BlendeX)) {
-        common::ComputeFanBlende(bundle, apertureFan(lens, in));
+        common::ComputeFanBlende(bundle, in, lens.Pt[9], lens.Pt[10]);
         return;
     }
     if (in.Punktquelle)
@@ -260,17 +246,17 @@ void Refract(TStrahl& ray, double R, double nIn, double nOut, bool Plan, TraceFl
     ray.w = std::atan(s2 / std::sqrt(1 - s2 * s2)) - a;
 }
 
-void ExtendToRightEdge(TStrahl& ray, View view)
+void ExtendToRightEdge(TStrahl& ray, const common::ViewRange& view)
 {
-    moveAlongTo(ray, rightEdge(view));
+    moveAlongTo(ray, view.Right());
 }
 
-void ExtendToLeftEdge(TStrahl& ray, View view)
+void ExtendToLeftEdge(TStrahl& ray, const common::ViewRange& view)
 {
-    moveAlongTo(ray, common::LeftStart(view.XStauchung, view.ScrollOffset));
+    moveAlongTo(ray, view.LeftStart());
 }
 
-std::vector<TracedRay> TraceExakt(const common::BundleState& bundle, const LensGeometry& lens, const BundleInputs& in)
+std::vector<TracedRay> TraceExakt(const common::BundleState& bundle, const LensGeometry& lens, const LensBundle& in)
 {
     std::vector<TracedRay> rays;
     if (bundle.NoRays)

@@ -9,26 +9,16 @@
 
 namespace thicklens {
 
-// The part of the bench in view: the compression step and the scroll offset. The view is
-// centred on x = 5 − ScrollOffset/2 and 10·XStauchung wide.
-struct View {
-    int XStauchung = 4;
-    int ScrollOffset = 0;
-};
+// The thick lens's view is centred on x = 5, right of the left vertex, when it is not
+// scrolled.
+inline constexpr double kViewCentre = 5;
 
-// The model values the light bundle reads.
-struct BundleInputs {
+// What the light bundle reads: the source, the aperture, the ray count and the view, and the
+// lens with the indices of its glass and of the surroundings.
+struct LensBundle : common::BundleInput {
     LensShape shape;
     float nL = 0;
     float nA = 0;
-    bool Punktquelle = false;
-    float PunktX = 0;
-    float PunktY = 0;
-    bool BlendeOn = false;
-    float BlendeX = 0;
-    float BlendeBreite = 0;
-    int Strahldichte = 0;
-    View view;
 };
 
 // The limits of the exact bundle, from a bundle whose source InitBundle has taken over: a
@@ -38,7 +28,7 @@ struct BundleInputs {
 // aperture on, a parallel beam and a point source left of the plate are limited by its
 // opening as well. A rim plane less than 0,5 right of the source is moved there first: the
 // rim x of Pt[9] and Pt[10] changes until the lens is computed again.
-void ComputeFan(common::BundleState& bundle, LensGeometry& lens, const BundleInputs& in);
+void ComputeFan(common::BundleState& bundle, LensGeometry& lens, const LensBundle& in);
 
 // What stopped a ray: it left the lens, missed a face or was totally reflected (Blocked), or
 // it does not cross the glass to the face it was moved to (Beyond).
@@ -60,10 +50,9 @@ void IntersectPlane(common::TStrahl& ray, double X0, const LensGeometry& lens, T
 // it. A blocked ray stays as it is.
 void Refract(common::TStrahl& ray, double R, double nIn, double nOut, bool Plan, TraceFlags& flags);
 
-// Moves the point along the ray's line to the right edge of the view, 5·XStauchung −
-// ScrollOffset/2 + 5, or to its left start.
-void ExtendToRightEdge(common::TStrahl& ray, View view);
-void ExtendToLeftEdge(common::TStrahl& ray, View view);
+// Moves the point along the ray's line to the right edge of the view, or to its left start.
+void ExtendToRightEdge(common::TStrahl& ray, const common::ViewRange& view);
+void ExtendToLeftEdge(common::TStrahl& ray, const common::ViewRange& view);
 
 // Where an exact ray ended: on the left face (refused there or at the rim height beside the
 // lens), inside the glass (it does not cross the glass to the right face: drawn up to the left
@@ -79,6 +68,6 @@ struct TracedRay {
 
 // The rays of the exact bundle from the top one down, traced through both faces from the fan
 // that ComputeFan left. No rays when the fan is empty; a count of 1 is the top ray alone.
-std::vector<TracedRay> TraceExakt(const common::BundleState& bundle, const LensGeometry& lens, const BundleInputs& in);
+std::vector<TracedRay> TraceExakt(const common::BundleState& bundle, const LensGeometry& lens, const LensBundle& in);
 
 } // namespace thicklens

@@ -45,9 +45,9 @@ constexpr float kUmgebung[] = {1.0f, 1.333f, 1.458f, 2.417f};
 
 } // namespace
 
-// The lens's left vertex stands at 3/8 of the width: the view is centred on x = 5.
+// The lens's left vertex stands at 3/8 of the width.
 TForm1::TForm1(QScreen* screen)
-    : common::BundleForm(std::make_unique<Model>(), 5)
+    : common::BundleForm(std::make_unique<Model>(), kViewCentre)
     , model(static_cast<Model&>(frameModel()))
 {
     screen = setUpForm(ui, screen);

@@ -7,12 +7,6 @@ Model::Model()
     InitMainUnit();
 }
 
-BundleInputs Model::bundleInputs() const
-{
-    return {shape(), nL, nA, Punktquelle, PunktX, PunktY, BlendeOn, BlendeX, BlendeBreite, Strahldichte,
-            {XStauchung, ScrollOffset}};
-}
-
 void Model::InitMainUnit()
 {
     MainPainted = false;

@@ -54,8 +54,6 @@ struct Model : common::BundleModel {
     std::vector<Segment> HauptStrahlen;
 
     LensShape shape() const { return {LinseX, Rl, Rr, Dicke, PlanLinks, PlanRechts}; }
-    // What the light bundle reads of the model.
-    BundleInputs bundleInputs() const;
 
 private:
     void InitMainUnit();

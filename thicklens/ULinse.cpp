@@ -190,7 +190,7 @@ void Tlinse::ComputeHauptebenen()
 void Tlinse::ComputeHauptebenenPixels()
 {
     Model& m = form_.model;
-    const double scale = form_.LayoutWidth() / (m.XStauchung * 10.0);
+    const double scale = form_.xView().Scale();
     m.sFPix = platform::roundHalfEven(m.Kardinal.sF * scale);
     m.sFStrichPix = platform::roundHalfEven(m.Kardinal.sFStrich * scale);
     m.h1Pix = platform::roundHalfEven(m.Kardinal.h1 * scale);

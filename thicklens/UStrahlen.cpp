@@ -34,7 +34,7 @@ void TPfeil::DrawStrahlen()
         return;
     const Ui::TDBrechung& brechung = form_.DBrechung->ui;
     if (brechung.Bexakt->isChecked()) {
-        ComputeFan(m.Pfeil, m.Linse, m.bundleInputs());
+        ComputeFan(m.Pfeil, m.Linse, inputs());
         PaintExakt();
     }
     if (brechung.BHaupt->isChecked()) {
@@ -63,7 +63,7 @@ void TPfeil::PaintExakt()
 {
     Model& m = form_.model;
     bench().pen.width = m.Strahldicke;
-    m.ExaktStrahlen = TraceExakt(m.Pfeil, m.Linse, m.bundleInputs());
+    m.ExaktStrahlen = TraceExakt(m.Pfeil, m.Linse, inputs());
     paintRays(m.ExaktStrahlen);
 }
 
@@ -77,8 +77,14 @@ void TPfeil::InitHauptStrahl()
 void TPfeil::PaintHaupt()
 {
     Model& m = form_.model;
-    m.HauptStrahlen = ConstructHaupt(m.StrahlHStart, m.Punktquelle, m.Linse, m.Kardinal, {m.XStauchung, m.ScrollOffset});
+    m.HauptStrahlen = ConstructHaupt(m.StrahlHStart, m.Punktquelle, m.Linse, m.Kardinal, form_.viewRange());
     paintSegments(m.HauptStrahlen);
+}
+
+LensBundle TPfeil::inputs() const
+{
+    const Model& m = form_.model;
+    return {m.bundleInput(form_.viewRange()), m.shape(), m.nL, m.nA};
 }
 
 void TPfeil::paintRays(const std::vector<TracedRay>& rays)

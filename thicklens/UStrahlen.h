@@ -32,6 +32,8 @@ public:
     void PaintExakt();
     void InitHauptStrahl();
     void PaintHaupt();
+    // What the tracers read: the bundle's source, aperture, ray count and view, and the lens.
+    LensBundle inputs() const;
 
 private:
     platform::Canvas& bench();

@@ -8,28 +8,41 @@
 
 namespace {
 
-using common::ApertureFan;
+using common::BundleInput;
 using common::BundleState;
+using common::TWeltPunkt;
+
+// The source and the plate the fan reads, with the element's rim points, in the default view,
+// whose left start is -20.
+struct ApertureCase {
+    BundleInput in;
+    TWeltPunkt upperRim;
+    TWeltPunkt lowerRim;
+};
+
+ApertureCase aperture(bool punktquelle, float PunktY, float width, double rim)
+{
+    return {{punktquelle, -16, PunktY, true, -6, width, 12, {4, 0}}, {4, rim}, {4, -rim}};
+}
 
 // The coma preset: the source high and far left, the plate at -6, the rim corners of a lens
 // with a flat right face at (4; ±8,4853).
-ApertureFan comaFan(bool punktquelle, float width)
+ApertureCase comaFan(bool punktquelle, float width)
 {
-    const double rim = std::sqrt(72.0);
-    return {punktquelle, -16, 8.5f, -6, width, {4, rim}, {4, -rim}, -20};
+    return aperture(punktquelle, 8.5f, width, std::sqrt(72.0));
 }
 
-BundleState computed(const ApertureFan& fan)
+BundleState computed(const ApertureCase& fan)
 {
     BundleState bundle;
-    common::InitBundle(bundle, fan.PunktX, fan.PunktY);
-    common::ComputeFanBlende(bundle, fan);
+    common::InitBundle(bundle, fan.in.PunktX, fan.in.PunktY);
+    common::ComputeFanBlende(bundle, fan.in, fan.upperRim, fan.lowerRim);
     return bundle;
 }
 
 struct FanCase {
     const char* name;
-    ApertureFan fan;
+    ApertureCase fan;
     bool noRays;
     // The angles of a point source's first and last ray, or the start heights of a parallel
     // beam's, to four decimals.
@@ -49,12 +62,12 @@ TEST_P(ApertureFanTest, LimitsTheFanByTheOpeningAndTheRim)
     const FanCase c = GetParam();
     const BundleState b = computed(c.fan);
     EXPECT_EQ(b.NoRays, c.noRays);
-    const bool point = c.fan.Punktquelle;
+    const bool point = c.fan.in.Punktquelle;
     EXPECT_NEAR(point ? b.Winkel1 : b.yStart1, c.first, 1e-4);
     EXPECT_NEAR(point ? b.Winkel2 : b.yStart2, c.last, 1e-4);
     EXPECT_EQ(b.StrahlEStart.x, point ? -16 : -20);
     if (point) {
-        EXPECT_EQ(b.StrahlEStart.y, c.fan.PunktY);
+        EXPECT_EQ(b.StrahlEStart.y, c.fan.in.PunktY);
     } else {
         EXPECT_NEAR(std::tan(b.StrahlEStart.w), double(b.Steigung), 1e-15);
     }
@@ -67,21 +80,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ApertureFanTest, ::testing::Values(
     // The opening lies wholly above the rim's cone.
     FanCase{"opening beside the rim's cone", comaFan(true, 0.5f), true, -0.7016, -0.6841},
     // Wide open: the rim rays, 0,02 inward, from a source on the axis.
-    FanCase{"wide opening", {true, -16, 0, -6, 40, {4, std::sqrt(72.0)}, {4, -std::sqrt(72.0)}, -20}, false,
-            0.3812, -0.3812},
+    FanCase{"wide opening", aperture(true, 0, 40, std::sqrt(72.0)), false, 0.3812, -0.3812},
     // Parallel beam of slope -0,425: the opening's edges 0,25 inside, or the rim's.
     FanCase{"parallel beam", comaFan(false, 13), false, 12.2, 1.9647},
-    FanCase{"parallel beam, wide opening", {false, -16, 0, -6, 40, {4, std::sqrt(72.0)}, {4, -std::sqrt(72.0)}, -20},
-            false, 8.2353, -8.2353}));
+    FanCase{"parallel beam, wide opening", aperture(false, 0, 40, std::sqrt(72.0)), false, 8.2353, -8.2353}));
 
 // Below a width of 0,4 the margins of 0,2 cross over: nothing passes a point source.
 TEST(ApertureFanTest, PointSourceGetsNoRaysThroughAnOpeningBelowPointFour)
 {
-    for (const float width : {0.0f, 0.04f, 0.05f, 0.2f, 0.39f, 0.399f}) {
-        const ApertureFan fan{true, -16, 0, -6, width, {4, 8.4853}, {4, -8.4853}, -20};
-        EXPECT_TRUE(computed(fan).NoRays) << width;
-    }
-    EXPECT_FALSE(computed({true, -16, 0, -6, 0.41f, {4, 8.4853}, {4, -8.4853}, -20}).NoRays);
+    for (const float width : {0.0f, 0.04f, 0.05f, 0.2f, 0.39f, 0.399f})
+        EXPECT_TRUE(computed(aperture(true, 0, width, 8.4853)).NoRays) << width;
+    EXPECT_FALSE(computed(aperture(true, 0, 0.41f, 8.4853)).NoRays);
 }
 
 // The start margins of 0,25 on each side take up an opening of 0,5.
@@ -96,18 +105,24 @@ TEST(ApertureFanTest, NeverClearsNoRays)
 {
     BundleState bundle;
     bundle.NoRays = true;
-    common::ComputeFanBlende(bundle, comaFan(true, 13));
+    const ApertureCase fan = comaFan(true, 13);
+    common::ComputeFanBlende(bundle, fan.in, fan.upperRim, fan.lowerRim);
     EXPECT_TRUE(bundle.NoRays);
 }
 
-TEST(LeftStartTest, FiveLeftOfTheViewAndAtLeastTwelveLeftOfTheLens)
+// A parallel beam starts at the view's left start: 5 left of the thick lens's visible edge,
+// at the mirror's, and never right of -12.
+TEST(ApertureFanTest, ParallelBeamStartsAtTheLeftStartOfTheView)
 {
-    EXPECT_EQ(common::LeftStart(4, 0), -20);
-    EXPECT_EQ(common::LeftStart(4, -200), -12);
-    EXPECT_EQ(common::LeftStart(8, 40), -60);
-    EXPECT_EQ(common::LeftStart(1, 0), -12);
-    EXPECT_EQ(common::LeftStart(2, 1), -12);
-    EXPECT_EQ(common::LeftStart(3, -5), -12.5);
+    struct Case {
+        common::ViewRange view;
+        double startX;
+    };
+    for (const Case& c : {Case{{4, 0, 5}, -20}, Case{{8, 40, 0}, -60}, Case{{4, -200, 5}, -12}}) {
+        ApertureCase fan = comaFan(false, 13);
+        fan.in.view = c.view;
+        EXPECT_EQ(computed(fan).StrahlEStart.x, c.startX) << c.view.XStauchung << "/" << c.view.ScrollOffset;
+    }
 }
 
 TEST(AimAngleTest, StraightUpOrDownWhenThereIsNoDistance)

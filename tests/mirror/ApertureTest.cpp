@@ -149,7 +149,7 @@ TEST(ExtendTest, LevelRayFarFromTheAxisRunsToTheEdge)
 TEST(ExtendTest, RayBeyondTheEdgeStaysWhereItIs)
 {
     MirrorBundle in = sphere(7);
-    in.ScrollOffset = -42;
+    in.view.ScrollOffset = -42;
     TStrahl ray{-1, 2, 0.1};
     mirror::ExtendToEdge(ray, in);
     EXPECT_EQ(ray.x, -1);

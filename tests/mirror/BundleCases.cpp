@@ -28,8 +28,7 @@ MirrorBundle startBundle(MirrorKind kind, float f)
     in.BlendeX = -6;
     in.BlendeBreite = 6;
     in.Strahldichte = 12;
-    in.XStauchung = 4;
-    in.ScrollOffset = 20;
+    in.view = {4, 20, 0};
     return in;
 }
 
@@ -75,7 +74,7 @@ std::string describe(const MirrorBundle& in)
         s << ", parallel beam, PunktY " << in.PunktY;
     if (in.BlendeOn)
         s << ", aperture X " << -in.BlendeX << " width " << in.BlendeBreite;
-    s << ", " << in.Strahldichte << " rays, view " << int(in.XStauchung) << "/" << in.ScrollOffset;
+    s << ", " << in.Strahldichte << " rays, view " << in.view.XStauchung << "/" << in.view.ScrollOffset;
     return s.str();
 }
 

@@ -56,8 +56,8 @@ TEST_P(ParallelFanTest, BeamStartsAtTheLeftEdgeOfTheViewBelowTheRim)
     const BeamCase c = GetParam();
     MirrorBundle in = sphere(7);
     in.PunktY = c.PunktY;
-    in.XStauchung = c.XStauchung;
-    in.ScrollOffset = c.ScrollOffset;
+    in.view.XStauchung = c.XStauchung;
+    in.view.ScrollOffset = c.ScrollOffset;
     const BundleState b = fanOf(in);
     EXPECT_FALSE(b.NoRays);
     EXPECT_FLOAT_EQ(b.Steigung, c.Steigung);
@@ -177,13 +177,12 @@ TEST(ApertureFanTest, PlateBetweenSourceAndMirrorGivesTheFanThroughTheOpening)
         const BundleState b = fanOf(in);
         BundleState expected;
         common::InitBundle(expected, in.PunktX, in.PunktY);
-        common::ComputeFanBlende(expected,
-                                 {point, in.PunktX, in.PunktY, in.BlendeX, in.BlendeBreite, in.upperRim, in.lowerRim, -30});
+        common::ComputeFanBlende(expected, in, in.upperRim, in.lowerRim);
         EXPECT_EQ(b.Winkel1, expected.Winkel1);
         EXPECT_EQ(b.Winkel2, expected.Winkel2);
         EXPECT_EQ(b.yStart1, expected.yStart1);
         EXPECT_EQ(b.yStart2, expected.yStart2);
-        EXPECT_EQ(b.StrahlEStart.x, expected.StrahlEStart.x);
+        EXPECT_EQ(b.StrahlEStart.x, point ? in.PunktX : -30) << "the source, or the view's left start";
         EXPECT_EQ(b.NoRays, expected.NoRays);
     }
 }

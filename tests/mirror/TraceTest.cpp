@@ -224,7 +224,7 @@ TEST(ViewBeyondTheMirrorTest, BeamThatStartsBehindTheMirrorIsNotDrawn)
     for (const ViewCase& c : {ViewCase{sphere(7), -42}, ViewCase{parabola(7), -42}, ViewCase{sphere(-2), -60},
                              ViewCase{parabola(-2), -60}, ViewCase{sphere(0.5f), -200}}) {
         MirrorBundle in = c.in;
-        in.ScrollOffset = c.ScrollOffset;
+        in.view.ScrollOffset = c.ScrollOffset;
         const std::vector<TracedRay> rays = draw(in).rays;
         EXPECT_EQ(rays.size(), 12u) << mirror_test::describe(in);
         EXPECT_TRUE(noneDrawn(rays)) << mirror_test::describe(in);
@@ -235,7 +235,7 @@ TEST(ViewBeyondTheMirrorTest, BeamStartingInsideTheMirrorIsDrawn)
 {
     // The left edge at -2 lies inside the sphere f 7, right of its rim plane.
     MirrorBundle in = sphere(7);
-    in.ScrollOffset = -36;
+    in.view.ScrollOffset = -36;
     const std::vector<TracedRay> rays = draw(in).rays;
     ASSERT_EQ(rays.size(), 12u);
     EXPECT_FALSE(noneDrawn(rays));

@@ -59,8 +59,8 @@ TEST_P(VectorSweepTest, EveryDrawnSegmentFollowsTheLight)
                     for (const Aperture aperture : apertures) {
                         MirrorBundle in = lit(kind, f, GetParam());
                         in.Strahldichte = n;
-                        in.XStauchung = view.XStauchung;
-                        in.ScrollOffset = view.ScrollOffset;
+                        in.view.XStauchung = view.XStauchung;
+                        in.view.ScrollOffset = view.ScrollOffset;
                         in.BlendeOn = aperture.on;
                         in.BlendeX = -aperture.X;
                         in.BlendeBreite = aperture.width;

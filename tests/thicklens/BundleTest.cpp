@@ -143,7 +143,7 @@ TEST_F(Bundle, DrawnRaysCrossTheGlassWhereTheLightDoes)
         change(scene.edit);
         const Model& m = form().model;
         ASSERT_EQ(int(m.ExaktStrahlen.size()), m.Strahldichte);
-        thicklens_testing::expectSnellPaths({m.Linse, m.Pfeil, m.ExaktStrahlen}, m.bundleInputs());
+        thicklens_testing::expectSnellPaths({m.Linse, m.Pfeil, m.ExaktStrahlen}, form().Pfeil->inputs());
         expectFullEraseLeavesWhite(scene.what);
     }
 }

@@ -21,7 +21,7 @@ struct Scene {
     bool punktquelle = true;
     float punktX = -12;
     float punktY = 2;
-    thicklens::View view;
+    common::ViewRange view{4, 0, thicklens::kViewCentre};
 };
 
 struct Construction {

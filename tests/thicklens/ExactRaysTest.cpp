@@ -16,11 +16,12 @@ namespace {
 
 using common::BundleState;
 using common::TStrahl;
-using thicklens::BundleInputs;
+using thicklens::LensBundle;
 using thicklens::LensGeometry;
 using thicklens::RayEnd;
 using thicklens::TracedRay;
 using thicklens::TraceFlags;
+using thicklens::kViewCentre;
 using thicklens_testing::Drawn;
 using thicklens_testing::drawn;
 using thicklens_testing::endsOf;
@@ -28,9 +29,9 @@ using thicklens_testing::expectSnellPaths;
 using thicklens_testing::startDirection;
 using thicklens_testing::Vec;
 
-BundleInputs startInputs()
+LensBundle startInputs()
 {
-    BundleInputs in;
+    LensBundle in;
     in.shape = {0, 7, -7, 5, false, false};
     in.nL = 1.5f;
     in.nA = 1.0f;
@@ -40,6 +41,7 @@ BundleInputs startInputs()
     in.BlendeX = -6;
     in.BlendeBreite = 6;
     in.Strahldichte = 12;
+    in.view = {4, 0, kViewCentre};
     return in;
 }
 
@@ -52,7 +54,7 @@ struct KnownPoint {
 
 struct ExactCase {
     const char* name;
-    void (*adjust)(BundleInputs&);
+    void (*adjust)(LensBundle&);
     const char* ends;
     std::vector<KnownPoint> known;
 };
@@ -67,7 +69,7 @@ class ExactRaysTest : public ::testing::TestWithParam<ExactCase> {};
 TEST_P(ExactRaysTest, RaysFollowSnellsLawThroughBothFaces)
 {
     const ExactCase& c = GetParam();
-    BundleInputs in = startInputs();
+    LensBundle in = startInputs();
     c.adjust(in);
     const Drawn d = drawn(in);
     ASSERT_EQ(int(d.rays.size()), in.Strahldichte);
@@ -83,41 +85,41 @@ TEST_P(ExactRaysTest, RaysFollowSnellsLawThroughBothFaces)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExactRaysTest, ::testing::Values(
     // The outermost rays are totally reflected at the right face.
-    ExactCase{"point source", [](BundleInputs&) {}, "FEEEEEEEEEEF",
+    ExactCase{"point source", [](LensBundle&) {}, "FEEEEEEEEEEF",
               {{1, 1, 2.067, 4.966}, {1, 2, 3.137, 4.755}, {12, -1, 3.322, -4.547}, {2, -1, 25, -12.901}}},
-    ExactCase{"dense glass", [](BundleInputs& in) { in.nL = 2.5f; }, "FFFEEEEEEEFF", {}},
-    ExactCase{"parallel beam", [](BundleInputs& in) { in.Punktquelle = false; }, "FFEEEEEEEEFF",
+    ExactCase{"dense glass", [](LensBundle& in) { in.nL = 2.5f; }, "FFFEEEEEEEFF", {}},
+    ExactCase{"parallel beam", [](LensBundle& in) { in.Punktquelle = false; }, "FFEEEEEEEEFF",
               {{3, -1, 25, -14.567}}},
-    ExactCase{"parallel beam, scrolled", [](BundleInputs& in) {
+    ExactCase{"parallel beam, scrolled", [](LensBundle& in) {
                   in.Punktquelle = false;
                   in.view.ScrollOffset = -200;
               }, "FFEEEEEEEEFF", {}},
-    ExactCase{"spherical aberration", [](BundleInputs& in) {
+    ExactCase{"spherical aberration", [](LensBundle& in) {
                   in.shape = {0, 10, -10, 4, false, false};
                   in.Punktquelle = false;
                   in.PunktY = 0;
                   in.Strahldichte = 25;
               }, "FFEEEEEEEEEEEEEEEEEEEEEFF", {}},
-    ExactCase{"left face flat", [](BundleInputs& in) { in.shape = {0, 7, -7, 5, true, false}; }, "FEEEEEEEEEEF", {}},
+    ExactCase{"left face flat", [](LensBundle& in) { in.shape = {0, 7, -7, 5, true, false}; }, "FEEEEEEEEEEF", {}},
     // The outer rays spread to the rim height before they reach the right face.
-    ExactCase{"diverging lens", [](BundleInputs& in) { in.shape = {0, -7, 7, 1, false, false}; }, "FFFFEEEEFFFF",
+    ExactCase{"diverging lens", [](LensBundle& in) { in.shape = {0, -7, 7, 1, false, false}; }, "FFFFEEEEFFFF",
               {}},
     // Thinner on the axis than its left rim's x: the middle of the right face lies left of the
     // rim plane, and every ray still passes both faces.
-    ExactCase{"thin meniscus, parallel beam", [](BundleInputs& in) {
+    ExactCase{"thin meniscus, parallel beam", [](LensBundle& in) {
                   in.shape = {0, 5, 10, 2, false, false};
                   in.Punktquelle = false;
               }, "EEEEEEEEEEEE", {{6, 2, 2.0091, 0.4263}}},
-    ExactCase{"thin meniscus, point source", [](BundleInputs& in) { in.shape = {0, 5, 10, 2, false, false}; },
+    ExactCase{"thin meniscus, point source", [](LensBundle& in) { in.shape = {0, 5, 10, 2, false, false}; },
               "EEEEEEEEEEEE", {{2, 2, 2.4494, 2.9642}}},
     // Faces that cross inside the rim: beyond the crossing the right face lies left of the left
     // one, and the rays that meet the left face there do not cross the glass.
-    ExactCase{"crossing faces", [](BundleInputs& in) { in.shape = {0, -10, -5, 0.5f, false, false}; },
+    ExactCase{"crossing faces", [](LensBundle& in) { in.shape = {0, -10, -5, 0.5f, false, false}; },
               "GGEEEEEEEEGG", {{2, -1, -0.6247, 3.4791}, {3, 2, -0.3390, 2.7724}}}));
 
 TEST(ExactRaysTest, GlassOfTheSurroundingsIndexLeavesTheRaysStraight)
 {
-    BundleInputs in = startInputs();
+    LensBundle in = startInputs();
     in.nL = 1.458f;
     in.nA = 1.458f;
     const Drawn d = drawn(in);
@@ -141,7 +143,7 @@ double axisCrossing(const TracedRay& ray)
 // Rays further from the axis cross it nearer the lens; the paraxial ones near F´.
 TEST(ExactRaysTest, MarginalRaysFocusShortOfTheParaxialFocus)
 {
-    BundleInputs in = startInputs();
+    LensBundle in = startInputs();
     in.shape = {0, 10, -10, 4, false, false};
     in.Punktquelle = false;
     in.PunktY = 0;
@@ -180,17 +182,19 @@ TEST(ExactRaysTest, ParallelBeamCrossesTheRimPlaneAtEvenHeights)
     struct Case {
         const char* name;
         thicklens::LensShape shape;
-        thicklens::View view;
+        common::ViewRange view;
         double startX;
         double rightEdge;
         double top;
     };
-    for (const Case& c : {Case{"start", {0, 7, -7, 5, false, false}, {4, 0}, -20, 25, std::sqrt(28.75) - 0.1},
-                          Case{"scrolled", {0, 7, -7, 5, false, false}, {4, -200}, -12, 125, std::sqrt(28.75) - 0.1},
-                          Case{"compressed", {0, 7, -7, 5, false, false}, {8, 40}, -60, 25, std::sqrt(28.75) - 0.1},
-                          Case{"high rim", {0, 30, -30, 4, false, false}, {4, 0}, -20, 25, 9.8}}) {
+    const thicklens::LensShape start{0, 7, -7, 5, false, false};
+    const double startTop = std::sqrt(28.75) - 0.1;
+    for (const Case& c : {Case{"start", start, {4, 0, kViewCentre}, -20, 25, startTop},
+                          Case{"scrolled", start, {4, -200, kViewCentre}, -12, 125, startTop},
+                          Case{"compressed", start, {8, 40, kViewCentre}, -60, 25, startTop},
+                          Case{"high rim", {0, 30, -30, 4, false, false}, {4, 0, kViewCentre}, -20, 25, 9.8}}) {
         SCOPED_TRACE(c.name);
-        BundleInputs in = startInputs();
+        LensBundle in = startInputs();
         in.shape = c.shape;
         in.Punktquelle = false;
         in.view = c.view;
@@ -215,7 +219,7 @@ TEST(ExactRaysTest, ParallelBeamCrossesTheRimPlaneAtEvenHeights)
 // without turning the rays inward.
 TEST(ExactRaysTest, HighRimAimsAtTenWithoutTheMargin)
 {
-    BundleInputs in = startInputs();
+    LensBundle in = startInputs();
     in.shape = {0, 30, -30, 4, false, false};
     const Drawn d = drawn(in);
     ASSERT_GT(d.lens.hL, 10);
@@ -239,7 +243,7 @@ TEST(ExactRaysTest, AimCorrectionMovesTheRimCornersRightOfTheSource)
     };
     for (const Case& c : {Case{true, -2.5f, -2.0}, Case{false, -2.5f, -2.0}, Case{true, -2.9f, double(-2.9f) + 0.5},
                           Case{true, -3.5f, lens.Pt[9].x}}) {
-        BundleInputs in = startInputs();
+        LensBundle in = startInputs();
         in.shape = hollow;
         in.Punktquelle = c.punktquelle;
         in.PunktX = c.punktX;
@@ -260,9 +264,9 @@ TEST(ExactRaysTest, AimCorrectionMovesTheRimCornersRightOfTheSource)
 }
 
 // The coma preset: the right face flat, the source high and far, the aperture at -6.
-BundleInputs comaInputs(float width)
+LensBundle comaInputs(float width)
 {
-    BundleInputs in = startInputs();
+    LensBundle in = startInputs();
     in.shape = {0, 11, -7, 4, false, true};
     in.nL = 2.0f;
     in.PunktX = -16;
@@ -276,7 +280,7 @@ BundleInputs comaInputs(float width)
 
 TEST(ExactRaysTest, ApertureLimitsTheFanWithTheRimCornersAsTheRim)
 {
-    const BundleInputs in = comaInputs(13);
+    const LensBundle in = comaInputs(13);
     const Drawn d = drawn(in);
     EXPECT_NEAR(d.lens.Pt[9].x, 4, 1e-12);
     EXPECT_NEAR(d.lens.Pt[9].y, 8.4853, 1e-4);
@@ -288,7 +292,7 @@ TEST(ExactRaysTest, ApertureLimitsTheFanWithTheRimCornersAsTheRim)
 
 TEST(ExactRaysTest, NarrowOpeningsLetNoRayThrough)
 {
-    BundleInputs narrow = comaInputs(0.39f);
+    LensBundle narrow = comaInputs(0.39f);
     EXPECT_TRUE(drawn(narrow).rays.empty());
     narrow.Punktquelle = false;
     narrow.BlendeBreite = 0.5f;
@@ -305,7 +309,7 @@ TEST(ExactRaysTest, NarrowOpeningsLetNoRayThrough)
 TEST(ExactRaysTest, PointSourceAtOrRightOfThePlateIgnoresIt)
 {
     for (const float x : {-6.0f, -5.0f}) {
-        BundleInputs in = comaInputs(0.39f);
+        LensBundle in = comaInputs(0.39f);
         in.PunktX = x;
         const Drawn through = drawn(in);
         in.BlendeOn = false;
@@ -318,7 +322,7 @@ TEST(ExactRaysTest, PointSourceAtOrRightOfThePlateIgnoresIt)
 
 TEST(ExactRaysTest, NoRaysOrACountOfZeroTraceNothing)
 {
-    BundleInputs in = startInputs();
+    LensBundle in = startInputs();
     Drawn d = drawn(in);
     d.bundle.NoRays = true;
     EXPECT_TRUE(thicklens::TraceExakt(d.bundle, d.lens, in).empty());
@@ -334,7 +338,7 @@ TEST(ExactRaysTest, NoRayRunsBackwardsThroughTheGlass)
         for (const float rr : {-10.0f, -5.0f, -3.0f, 3.0f, 5.0f, 10.0f})
             for (const float dicke : {0.5f, 2.0f, 5.0f})
                 for (const bool punktquelle : {true, false}) {
-                    BundleInputs in = startInputs();
+                    LensBundle in = startInputs();
                     in.shape = {0, rl, rr, dicke, false, false};
                     in.Punktquelle = punktquelle;
                     SCOPED_TRACE(::testing::Message() << "Rl " << rl << " Rr " << rr << " Dicke " << dicke
@@ -361,7 +365,7 @@ TEST(ExactRaysTest, SteepRayAcrossTheBackOfTheRightSphereEndsInsideTheGlass)
     for (const Case& c : {Case{"water", 1.333f, false, 2}, Case{"quartz glass", 1.458f, false, 2},
                           Case{"diamond", 2.417f, true, 3}}) {
         SCOPED_TRACE(c.medium);
-        BundleInputs in = startInputs();
+        LensBundle in = startInputs();
         in.shape = {0, 3, -3, 5, false, false};
         in.nL = 1.0f;
         in.nA = c.nA;
@@ -395,7 +399,7 @@ TEST(ExactRaysTest, SteepRayAcrossTheBackOfTheRightSphereEndsInsideTheGlass)
 // drawn up to the left face only.
 TEST(ExactRaysTest, HitLeftOfTheRimPlaneEndsInsideTheGlass)
 {
-    BundleInputs in = startInputs();
+    LensBundle in = startInputs();
     in.shape = {0, -10, -3, 0.5f, false, false};
     in.PunktY = 0;
     const Drawn d = drawn(in);
@@ -443,7 +447,7 @@ TEST(ExactRaysTest, RayAtTheFacesEquatorEndsThere)
 
     // Rays aimed at the corner from (-12; 3,5), whose hit comes out at exactly the height 3,
     // end on the left face at the corner.
-    BundleInputs in = startInputs();
+    LensBundle in = startInputs();
     in.shape = {0, 3, -5, 4, false, false};
     BundleState bundle;
     bundle.Winkel1 = std::atan2(-0.5, 15);

@@ -172,7 +172,7 @@ std::optional<Vec> refract(Vec d, Vec n, double nIn, double nOut)
 
 } // namespace
 
-SnellPath snellTrace(Vec start, Vec d, const thicklens::BundleInputs& in, const thicklens::LensGeometry& lens)
+SnellPath snellTrace(Vec start, Vec d, const thicklens::LensBundle& in, const thicklens::LensGeometry& lens)
 {
     const double rim = lens.Pt[9].y;
     const Face left{in.shape.LinseX, in.shape.Rl, in.shape.PlanLinks};
@@ -195,7 +195,7 @@ SnellPath snellTrace(Vec start, Vec d, const thicklens::BundleInputs& in, const 
                                                 : std::nullopt;
     if (!out)
         return path;
-    const double edge = 5.0 * in.view.XStauchung - in.view.ScrollOffset / 2.0 + 5;
+    const double edge = in.view.Right();
     path.points.push_back(second.point + ((edge - second.point.x) / out->x) * *out);
     path.end = RayEnd::RightEdge;
     return path;

@@ -26,6 +26,6 @@ struct SnellPath {
     std::optional<Vec> inside;
 };
 
-SnellPath snellTrace(Vec start, Vec direction, const thicklens::BundleInputs& in, const thicklens::LensGeometry& lens);
+SnellPath snellTrace(Vec start, Vec direction, const thicklens::LensBundle& in, const thicklens::LensGeometry& lens);
 
 } // namespace thicklens_testing

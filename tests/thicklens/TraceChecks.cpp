@@ -9,7 +9,7 @@ namespace thicklens_testing {
 using thicklens::RayEnd;
 using thicklens::TracedRay;
 
-Drawn drawn(const thicklens::BundleInputs& in)
+Drawn drawn(const thicklens::LensBundle& in)
 {
     Drawn d;
     d.lens = thicklens::ComputeLensGeometry(in.shape);
@@ -42,7 +42,7 @@ std::string endsOf(const std::vector<TracedRay>& rays)
     return ends;
 }
 
-Vec startDirection(const Drawn& d, const thicklens::BundleInputs& in, int i)
+Vec startDirection(const Drawn& d, const thicklens::LensBundle& in, int i)
 {
     const common::BundleState& b = d.bundle;
     const double t = double(i) / (in.Strahldichte - 1);
@@ -50,7 +50,7 @@ Vec startDirection(const Drawn& d, const thicklens::BundleInputs& in, int i)
     return {std::cos(w), std::sin(w)};
 }
 
-void expectSnellPaths(const Drawn& d, const thicklens::BundleInputs& in)
+void expectSnellPaths(const Drawn& d, const thicklens::LensBundle& in)
 {
     for (int i = 0; i < int(d.rays.size()); ++i) {
         SCOPED_TRACE("ray " + std::to_string(i + 1));

@@ -19,7 +19,7 @@ struct Drawn {
     std::vector<thicklens::TracedRay> rays;
 };
 
-Drawn drawn(const thicklens::BundleInputs& in);
+Drawn drawn(const thicklens::LensBundle& in);
 
 // How a ray ended: L left face, G inside the glass, F right face, E right edge.
 char endCode(thicklens::RayEnd end);
@@ -28,10 +28,10 @@ std::string endsOf(const std::vector<thicklens::TracedRay>& rays);
 
 // The direction ray i sets out in: a point source's rays at even steps of angle between the
 // fan's limits, a parallel beam's along its slope.
-Vec startDirection(const Drawn& d, const thicklens::BundleInputs& in, int i);
+Vec startDirection(const Drawn& d, const thicklens::LensBundle& in, int i);
 
 // Every ray visits the points of the vector form of Snell's law from its start, to 1e-9, and
 // ends as that says.
-void expectSnellPaths(const Drawn& d, const thicklens::BundleInputs& in);
+void expectSnellPaths(const Drawn& d, const thicklens::LensBundle& in);
 
 } // namespace thicklens_testing
