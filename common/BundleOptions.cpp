@@ -1,5 +1,6 @@
 #include "common/BundleOptions.h"
 
+#include "common/BundleForm.h"
 #include "common/BundleModel.h"
 #include "platform/SpinButton.h"
 
@@ -9,8 +10,8 @@
 
 namespace common {
 
-BundleOptions::BundleOptions(BundleModel& model, QWidget* owner)
-    : QDialog(owner), model_(model)
+BundleOptions::BundleOptions(BundleForm& form)
+    : QDialog(&form), model_(form.sharedModel()), form_(form)
 {
 }
 
@@ -48,6 +49,19 @@ void BundleOptions::SpinStrDickeUpClick()
 {
     model_.StrahldickeWahl = std::int16_t(std::min(model_.StrahldickeWahl + 1, 4));
     showChoices();
+}
+
+void BundleOptions::OKBtnClick()
+{
+    form_.EraseAll();
+    applyChoices();
+    form_.RedrawAll();
+}
+
+void BundleOptions::applyChoices()
+{
+    model_.Strahldicke = model_.StrahldickeWahl;
+    model_.Strahldichte = model_.StrahldichteWahl;
 }
 
 void BundleOptions::showChoices()

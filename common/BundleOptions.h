@@ -10,11 +10,12 @@ class SpinButton;
 
 namespace common {
 
+class BundleForm;
 struct BundleModel;
 
 // The options dialog "Optionen" of the thick lens and the mirror: the ray count and the ray
-// width being chosen, each shown as a whole number in its label. The steppers shared by both
-// programs live here; each program's dialog adds its own ray-count up stepper and OK. What was
+// width being chosen, each shown as a whole number in its label. The steppers and the OK shared
+// by both programs live here; each program's dialog adds its own ray-count up stepper. What was
 // stepped is kept when the dialog is cancelled, and the next opening goes on from it.
 class BundleOptions : public QDialog {
     Q_OBJECT
@@ -26,9 +27,14 @@ public:
     void SpinStrDickeUpClick();
     // Both labels written from the model's chosen values.
     void showChoices();
+    // The chosen values take effect: the bench is erased with the old ones and drawn anew.
+    void OKBtnClick();
 
 protected:
-    BundleOptions(BundleModel& model, QWidget* owner);
+    // Made over the program's main window.
+    explicit BundleOptions(BundleForm& form);
+    // The chosen width and count put in use; a program with more choices adds its own.
+    virtual void applyChoices();
     // The count's and the width's labels and steppers; the count's up stepper is the program's.
     void bindShared(QLabel* LabelStrDichte, platform::SpinButton* SpinStrDichte, QLabel* LabelStrDicke,
                     platform::SpinButton* SpinStrDicke);
@@ -38,6 +44,7 @@ protected:
     BundleModel& model_;
 
 private:
+    BundleForm& form_;
     QLabel* labelStrDichte_ = nullptr;
     QLabel* labelStrDicke_ = nullptr;
 };

@@ -9,7 +9,7 @@
 namespace mirror {
 
 TDOptionen::TDOptionen(TForm1& form, QScreen* screen)
-    : common::BundleOptions(form.model, &form), form_(form)
+    : common::BundleOptions(form), form_(form)
 {
     ui.setupUi(this);
     bindShared(ui.LabelStrDichte, ui.SpinStrDichte, ui.LabelStrDicke, ui.SpinStrDicke);
@@ -46,14 +46,10 @@ void TDOptionen::showGreenChoice()
     ui.LabelStrDicke2->setText(QString::number(form_.model.Strahldicke2Wahl));
 }
 
-void TDOptionen::OKBtnClick()
+void TDOptionen::applyChoices()
 {
-    Model& m = form_.model;
-    form_.EraseAll();
-    m.Strahldicke = m.StrahldickeWahl;
-    m.Strahldicke2 = m.Strahldicke2Wahl;
-    m.Strahldichte = m.StrahldichteWahl;
-    form_.RedrawAll();
+    common::BundleOptions::applyChoices();
+    form_.model.Strahldicke2 = form_.model.Strahldicke2Wahl;
 }
 
 } // namespace mirror

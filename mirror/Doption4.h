@@ -23,12 +23,12 @@ public:
     void SpinStrDichteUpClick();
     void SpinStrdicke2DownClick();
     void SpinStrdicke2UpClick();
-    // The chosen values take effect: the bench is erased with the old ones and drawn anew.
-    void OKBtnClick();
     // The reflected rays' width written into its label.
     void showGreenChoice();
 
 private:
+    // The reflected rays' width goes into use with the others.
+    void applyChoices() override;
     void stepGreen(int step);
 
     TForm1& form_;

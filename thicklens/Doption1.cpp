@@ -7,7 +7,7 @@
 namespace thicklens {
 
 TDOptionen::TDOptionen(TForm1& form, QScreen* screen)
-    : common::BundleOptions(form.model, &form), form_(form)
+    : common::BundleOptions(form)
 {
     ui.setupUi(this);
     bindShared(ui.LabelStrDichte, ui.SpinStrDichte, ui.LabelStrDicke, ui.SpinStrDicke);
@@ -18,15 +18,6 @@ TDOptionen::TDOptionen(TForm1& form, QScreen* screen)
 void TDOptionen::SpinStrDichteUpClick()
 {
     stepDichteUp(25);
-}
-
-void TDOptionen::OKBtnClick()
-{
-    Model& m = form_.model;
-    form_.EraseAll();
-    m.Strahldicke = m.StrahldickeWahl;
-    m.Strahldichte = m.StrahldichteWahl;
-    form_.RedrawAll();
 }
 
 } // namespace thicklens

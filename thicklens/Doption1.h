@@ -21,11 +21,6 @@ public:
     Ui::TDOptionen ui;
 
     void SpinStrDichteUpClick();
-    // The chosen values take effect: the bench is erased with the old ones and drawn anew.
-    void OKBtnClick();
-
-private:
-    TForm1& form_;
 };
 
 } // namespace thicklens
