@@ -68,6 +68,25 @@ void timeFloor(benchmark::State& state, const WindowMaker& open, QScreen* screen
     }
 }
 
+// A flood fill over the whole of a white bench, and the bench shown; the brush takes turns
+// between two colours, so that no fill repeats the one before and is skipped.
+void timeBenchFill(benchmark::State& state, const WindowMaker& open, QScreen* screen)
+{
+    const Window form = openOn(open, screen);
+    platform::Canvas& canvas = form->Image1()->canvas();
+    canvas.pen = {platform::clWhite, 1, platform::PenStyle::Solid, platform::PenMode::Copy};
+    canvas.brush = {platform::clWhite, platform::BrushStyle::Solid};
+    canvas.Rectangle(0, 0, canvas.width(), canvas.height());
+    showPending();
+    bool silver = true;
+    for (auto _ : state) {
+        canvas.brush.color = silver ? platform::clSilver : platform::clWhite;
+        canvas.FloodFill(0, 0, platform::clBlack, platform::FillStyle::Border);
+        showPending();
+        silver = !silver;
+    }
+}
+
 void configure(benchmark::internal::Benchmark* b)
 {
     b->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true)->UseRealTime();
@@ -85,6 +104,7 @@ void registerSize(const std::string& program, const WindowMaker& open, const std
     QScreen* screen = screenOfSize(width, height);
     const std::string size = "/" + std::to_string(width) + "x" + std::to_string(height);
     configure(benchmark::RegisterBenchmark((program + "/floor" + size).c_str(), timeFloor, open, screen));
+    configure(benchmark::RegisterBenchmark((program + "/flood-fill" + size).c_str(), timeBenchFill, open, screen));
     for (const TimedScene& scene : scenes)
         configure(benchmark::RegisterBenchmark((program + "/" + scene.name + size).c_str(), timeScene, open, screen,
                                                scene));
