@@ -26,6 +26,12 @@ struct BundleModel : FrameModel {
     // What the tracers read of the source, the aperture and the ray count, seen in `view`.
     BundleInput bundleInput(const ViewRange& view) const;
 
+    // The start values both programs share: the source at x = -12 and the height given, the
+    // aperture plate at -6 with an opening of 6, and 12 rays of width 2, chosen and in use.
+    void setStartSource(float height);
+    void setStartAperture();
+    void setStartRays();
+
     // The plate as last drawn, in pixels of the bench: kept as doubles, as a far plate lies
     // beyond any integer column.
     double BlendeXPix = 0;

@@ -136,16 +136,14 @@ void TForm1::setStartValues()
     m.BrennweiteP = 7;
     showValue(ui.EditP, m.BrennweiteP);
     m.SpiegelX = 0;
-    m.PunktX = -12;
+    m.setStartSource(0);
     showValue(ui.EditPX, -m.PunktX);
-    m.PunktY = 0;
     showValue(ui.EditPY, m.PunktY);
-    m.BlendeX = -6;
+    m.setStartAperture();
     showValue(ui.EditBlendeX, -m.BlendeX);
-    m.BlendeBreite = 6;
     showValue(ui.EditBlendeY, m.BlendeBreite);
-    m.StrahldickeWahl = m.Strahldicke2Wahl = m.Strahldicke = m.Strahldicke2 = 2;
-    m.StrahldichteWahl = m.Strahldichte = 12;
+    m.setStartRays();
+    m.Strahldicke2Wahl = m.Strahldicke2 = 2;
 }
 
 MirrorMarks& TForm1::shownMirror()

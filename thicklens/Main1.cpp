@@ -144,51 +144,36 @@ void TForm1::FormCreate()
     Model& m = model;
     platform::Application::setHelpFile(QStringLiteral("Hilfe.hlp"));
     setWindowState(Qt::WindowMaximized);
-    m.Rl = 7;
-    showStart(ui.Edit1Rl, m.Rl);
     m.LinseX = 0;
-    m.Rr = -7;
-    showStart(ui.Edit1Rr, m.Rr);
-    m.Dicke = 5;
-    showStart(ui.Edit1Dick, m.Dicke);
-    m.nL = 1.5f;
-    showStart(ui.Edit1nL, m.nL);
-    m.PunktX = -12;
-    showStart(ui.EditPX, -m.PunktX);
-    m.PunktY = 2;
-    showStart(ui.EditPY, m.PunktY);
-    m.BlendeX = -6;
+    setStartLensAndSource(showStart);
+    m.setStartAperture();
     showStart(ui.EditBlendeX, -m.BlendeX);
-    m.BlendeBreite = 6;
     showStart(ui.EditBlendeY, m.BlendeBreite);
-    m.StrahldickeWahl = 2;
-    m.Strahldicke = 2;
-    m.StrahldichteWahl = 12;
-    m.Strahldichte = 12;
+    m.setStartRays();
     Linse = std::make_unique<Tlinse>(*this);
     Pfeil = std::make_unique<TPfeil>(*this);
     Blende = std::make_unique<common::TBlende>(*this);
 }
 
+void TForm1::setStartLensAndSource(void (*show)(QLineEdit*, float))
+{
+    Model& m = model;
+    m.setStartLens();
+    m.setStartSource(2);
+    show(ui.Edit1Rl, m.Rl);
+    show(ui.Edit1Rr, m.Rr);
+    show(ui.Edit1Dick, m.Dicke);
+    showStart(ui.Edit1nL, m.nL);
+    show(ui.EditPY, m.PunktY);
+    show(ui.EditPX, -m.PunktX);
+}
+
 void TForm1::setNeuValues()
 {
     Model& m = model;
-    m.Rl = 7;
-    showGeneral(ui.Edit1Rl, m.Rl);
-    m.Rr = -7;
-    showGeneral(ui.Edit1Rr, m.Rr);
-    m.Dicke = 5;
-    showGeneral(ui.Edit1Dick, m.Dicke);
-    m.nL = 1.5f;
-    showStart(ui.Edit1nL, m.nL);
-    m.PunktY = 2;
-    showGeneral(ui.EditPY, m.PunktY);
-    m.PunktX = -12;
-    showGeneral(ui.EditPX, -m.PunktX);
+    setStartLensAndSource(showGeneral);
     ui.PanelBlende->setVisible(false);
-    setRayCount(12);
-    m.Strahldicke = 2;
-    m.StrahldickeWahl = 2;
+    m.setStartRays();
     DOptionen->showChoices();
     for (QAction* item : {ui.nA1, ui.nA2, ui.nA3, ui.nA4})
         platform::menu::setChecked(item, false);

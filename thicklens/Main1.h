@@ -111,6 +111,9 @@ private:
     // cardinal points are locked. Check marks stay as they are.
     void enableFaces();
     void faceSwitched();
+    // The start lens and source with their fields in the format given; the index is always
+    // written in fixed (3, 1).
+    void setStartLensAndSource(void (*show)(QLineEdit*, float));
     // The "&Neu" values with their fields, the ray options, vacuum.
     void setNeuValues();
     void choosePreset(const Preset& preset);

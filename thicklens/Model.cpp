@@ -7,6 +7,14 @@ Model::Model()
     InitMainUnit();
 }
 
+void Model::setStartLens()
+{
+    Rl = 7;
+    Rr = -7;
+    Dicke = 5;
+    nL = 1.5f;
+}
+
 void Model::InitMainUnit()
 {
     MainPainted = false;

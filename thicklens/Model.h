@@ -54,6 +54,8 @@ struct Model : common::BundleModel {
     std::vector<Segment> HauptStrahlen;
 
     LensShape shape() const { return {LinseX, Rl, Rr, Dicke, PlanLinks, PlanRechts}; }
+    // The start lens, which "&Neu" puts back: radii 7 and -7, thickness 5, index 1,5.
+    void setStartLens();
 
 private:
     void InitMainUnit();
