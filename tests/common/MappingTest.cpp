@@ -94,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(MirrorAndThinLens, ViewRangeTest, ::testing::Values(
     RangeCase{"thin lens at start", {4, 0, 0}, -20, 20, -20},
     RangeCase{"scroll bar at 200", {4, -200, 0}, 80, 120, -12},
     RangeCase{"25%, scrolled by one", {1, 1, 0}, -5.5, 4.5, -12},
+    RangeCase{"50%, scrolled by one", {2, 1, 0}, -10.5, 9.5, -12},
     RangeCase{"just at -12", {2, 4, 0}, -12, 8, -12},
     RangeCase{"just past -12", {2, 5, 0}, -12.5, 7.5, -12.5},
     RangeCase{"200%, odd offset", {8, -199, 0}, 59.5, 139.5, -12}));
