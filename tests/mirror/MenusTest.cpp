@@ -1,14 +1,11 @@
 #include "MirrorWindow.h"
 
 #include "platform/MenuItem.h"
-#include "support/ModalAnswer.h"
 #include "support/PixelProbe.h"
 #include "support/TestScreens.h"
 
 #include <QPushButton>
 #include <QScreen>
-
-#include <functional>
 
 using mirror::Model;
 using platform::menu::isChecked;
@@ -19,16 +16,6 @@ namespace {
 class Menus : public MirrorWindow {
 protected:
     void SetUp() override { open(); }
-    void optionen(const std::function<void(mirror::TDOptionen&)>& steps, bool ok)
-    {
-        testing_support::ModalAnswer answer([&](QDialog& dialog) {
-            steps(*form().DOptionen);
-            (ok ? form().DOptionen->ui.OKBtn : form().DOptionen->ui.CancelBtn)->click();
-            return dialog.result();
-        });
-        form().ui.Strahldicke1->trigger();
-        testing_support::settle();
-    }
     static void clickTimes(platform::SpinButton* spin, bool up, int times)
     {
         for (int i = 0; i < times; ++i)

@@ -22,14 +22,6 @@ using U = Ui::TForm1;
 class ValueFields : public MirrorWindow {
 protected:
     void SetUp() override { open(); }
-    std::vector<platform::Message> enter(KeyPress handler, platform::Edit* field, const QString& text)
-    {
-        testing_support::MessageRecorder messages;
-        field->setText(text);
-        char key = 13;
-        (form().*handler)(key);
-        return messages.messages();
-    }
 };
 
 struct EntryCase {
@@ -60,7 +52,7 @@ TEST_F(ValueFields, EnterHoldsEachValueAtItsLimitsAndWritesTheLimitText)
     for (const EntryCase& c : cases) {
         open();
         platform::Edit* field = form().ui.*c.field;
-        EXPECT_TRUE(enter(c.handler, field, QString::fromUtf8(c.typed)).empty()) << c.what;
+        EXPECT_TRUE(enterText(c.handler, field, QString::fromUtf8(c.typed)).empty()) << c.what;
         EXPECT_EQ(form().model.*c.value, c.stored) << c.what;
         EXPECT_EQ(field->text(), QString::fromUtf8(c.shown)) << c.what;
         const Model& m = form().model;
@@ -73,7 +65,7 @@ TEST_F(ValueFields, EnterHoldsEachValueAtItsLimitsAndWritesTheLimitText)
 TEST_F(ValueFields, ClosedApertureLetsNoRayThrough)
 {
     form().ButtonBlendeClick();
-    enter(&TForm1::EditBlendeYKeyPress, form().ui.EditBlendeY, "0");
+    enterText(&TForm1::EditBlendeYKeyPress, form().ui.EditBlendeY, "0");
     EXPECT_EQ(testing_support::countColor(bench(), platform::clRed), 0);
     EXPECT_EQ(testing_support::countColor(bench(), platform::clGreen), 0);
 }
@@ -86,7 +78,7 @@ TEST_F(ValueFields, TextThatIsNoNumberShowsTheErrorBox)
     platform::Application::setTitle(QStringLiteral("Daduzed"));
     for (const char* typed : {",", "", "-5", "5 cm", "1e40"}) {
         open();
-        const std::vector<platform::Message> messages = enter(&TForm1::EditPXKeyPress, form().ui.EditPX, typed);
+        const std::vector<platform::Message> messages = enterText(&TForm1::EditPXKeyPress, form().ui.EditPX, typed);
         ASSERT_EQ(messages.size(), 1u) << typed;
         EXPECT_EQ(messages[0].caption, QStringLiteral("Daduzed"));
         EXPECT_EQ(messages[0].text, QStringLiteral("'%1' ist kein gültiger Gleitkommawert.").arg(typed));

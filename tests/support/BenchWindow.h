@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/MessageRecorder.h"
+#include "support/ModalAnswer.h"
 #include "support/PixelProbe.h"
 #include "support/TestScreens.h"
 
@@ -7,6 +9,8 @@
 #include "platform/Edit.h"
 #include "platform/Image.h"
 
+#include <QAction>
+#include <QDialog>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -63,6 +67,30 @@ protected:
         form_->EraseAll();
         edit(form_->model);
         form_->RedrawAll();
+    }
+
+    // Writes the text into the field and presses Enter through the field's handler; returns
+    // the messages it showed.
+    std::vector<platform::Message> enterText(void (Form::*handler)(char&), platform::Edit* field, const QString& text)
+    {
+        MessageRecorder messages;
+        field->setText(text);
+        char key = 13;
+        (*form_.*handler)(key);
+        return messages.messages();
+    }
+
+    // The options dialog answered after `steps` (called with the dialog), by OK or Cancel.
+    template <class Steps>
+    void optionen(const Steps& steps, bool ok)
+    {
+        ModalAnswer answer([&](QDialog& dialog) {
+            steps(*form_->DOptionen);
+            (ok ? form_->DOptionen->ui.OKBtn : form_->DOptionen->ui.CancelBtn)->click();
+            return dialog.result();
+        });
+        form_->ui.Strahldicke1->trigger();
+        settle();
     }
 
     // Records what the next actions draw on the bench, from here on.

@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QTest>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,17 +36,6 @@ protected:
             return dialog.result();
         });
         form().ui.Brechung1->trigger();
-        testing_support::settle();
-    }
-    // The options dialog answered after the given stepper clicks, by OK or Cancel.
-    void optionen(const std::function<void(thicklens::TDOptionen&)>& steps, bool ok)
-    {
-        testing_support::ModalAnswer answer([&](QDialog& dialog) {
-            steps(*form().DOptionen);
-            (ok ? form().DOptionen->ui.OKBtn : form().DOptionen->ui.CancelBtn)->click();
-            return dialog.result();
-        });
-        form().ui.Strahldicke1->trigger();
         testing_support::settle();
     }
     void clickTimes(platform::SpinButton* spin, bool up, int times)

@@ -28,16 +28,6 @@ class ValueFields : public ThickLensWindow {
 protected:
     void SetUp() override { open(); }
 
-    // Writes the text into the field and presses Enter through the field's handler; returns
-    // the messages it showed.
-    std::vector<platform::Message> enter(KeyPress handler, platform::Edit* field, const QString& text)
-    {
-        testing_support::MessageRecorder messages;
-        field->setText(text);
-        char key = 13;
-        (form().*handler)(key);
-        return messages.messages();
-    }
     void expectFlagsCleared()
     {
         const Model& m = form().model;
@@ -79,7 +69,7 @@ TEST_F(ValueFields, EnterStoresTheValueByTheFieldsRulesAndWritesItsLimitTexts)
     for (const EntryCase& c : cases) {
         open();
         platform::Edit* field = form().ui.*c.field;
-        EXPECT_TRUE(enter(c.handler, field, QString::fromUtf8(c.typed)).empty()) << c.what;
+        EXPECT_TRUE(enterText(c.handler, field, QString::fromUtf8(c.typed)).empty()) << c.what;
         EXPECT_EQ(form().model.*c.value, c.stored) << c.what;
         EXPECT_EQ(field->text(), QString::fromUtf8(c.shown)) << c.what;
         expectFlagsCleared();
@@ -111,7 +101,7 @@ TEST_F(ValueFields, TextThatIsNoNumberShowsTheErrorBoxAndKeepsTheValue)
     for (const char* typed : {",", "", "abc", "-5", "1e40", "7,5x"}) {
         open();
         const float before = form().model.PunktX;
-        const std::vector<platform::Message> messages = enter(&TForm1::EditPXKeyPress, form().ui.EditPX, typed);
+        const std::vector<platform::Message> messages = enterText(&TForm1::EditPXKeyPress, form().ui.EditPX, typed);
         ASSERT_EQ(messages.size(), 1u) << typed;
         EXPECT_EQ(messages[0].kind, platform::Message::Kind::ApplicationError);
         EXPECT_EQ(messages[0].caption, QStringLiteral("Zaviv Ivozez"));
@@ -131,17 +121,17 @@ TEST_F(ValueFields, TextThatIsNoNumberShowsTheErrorBoxAndKeepsTheValue)
 TEST_F(ValueFields, RefusalsKeepTheOldValueAndTheTypedText)
 {
     change([](Model& m) { m.Rl = -7; });
-    EXPECT_TRUE(enter(&TForm1::EditPXKeyPress, form().ui.EditPX, "3").empty());
+    EXPECT_TRUE(enterText(&TForm1::EditPXKeyPress, form().ui.EditPX, "3").empty());
     EXPECT_EQ(form().model.PunktX, -12.0f);
     EXPECT_EQ(form().ui.EditPX->text(), QStringLiteral("3"));
 
     change([](Model& m) { m.PunktX = -4; });
-    EXPECT_TRUE(enter(&TForm1::EditPYKeyPress, form().ui.EditPY, "5").empty());
+    EXPECT_TRUE(enterText(&TForm1::EditPYKeyPress, form().ui.EditPY, "5").empty());
     EXPECT_EQ(form().model.PunktY, 2.0f) << "Enter in Y does nothing while the source is in the hollow";
     EXPECT_EQ(form().ui.EditPY->text(), QStringLiteral("5"));
 
     change([](Model& m) { m.BlendeX = -0.5f; });
-    EXPECT_TRUE(enter(&TForm1::EditBlendeXKeyPress, form().ui.EditBlendeX, "0,5").empty());
+    EXPECT_TRUE(enterText(&TForm1::EditBlendeXKeyPress, form().ui.EditBlendeX, "0,5").empty());
     EXPECT_EQ(form().model.BlendeX, -1.0f) << "the kept -0,5 is raised to the least distance";
     EXPECT_EQ(form().ui.EditBlendeX->text(), QStringLiteral("1,0"));
     expectFlagsCleared();
@@ -231,8 +221,8 @@ TEST_F(ValueFields, SourceStepsNearAConcaveFaceStandOnlyInsideItsSphere)
 TEST_F(ValueFields, SourceStepsEraseTheRaysAsTheyWereDrawn)
 {
     form().ui.ButtonPunktquelle->click();
-    enter(&TForm1::EditPXKeyPress, form().ui.EditPX, "1");
-    enter(&TForm1::Edit1RlKeyPress, form().ui.Edit1Rl, "-7");
+    enterText(&TForm1::EditPXKeyPress, form().ui.EditPX, "1");
+    enterText(&TForm1::Edit1RlKeyPress, form().ui.Edit1Rl, "-7");
     form().ui.buttonParallel->click();
     form().SpinButtonPYUpClick();
     expectFullEraseLeavesWhite("height stepped after the aim correction");
