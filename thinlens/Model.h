@@ -1,5 +1,7 @@
 #pragma once
 
+#include "thinlens/Imaging.h"
+
 #include "common/FrameModel.h"
 #include "platform/Color.h"
 
@@ -9,10 +11,6 @@
 #include <cstdint>
 
 namespace thinlens {
-
-// The lens stands at x = 0 for the whole run; its rim at heights +7 and -7.
-constexpr double LinseX = 0.0;
-constexpr float LinsenRand = 7;
 
 // The focal length of one colour and the magnification of the object's reference point in it.
 struct TFarbWert {

@@ -1,11 +1,12 @@
 #include "thinlens/UGegenstand.h"
 
+#include "thinlens/Imaging.h"
 #include "thinlens/Main2.h"
 
 #include "platform/Image.h"
 #include "platform/Numbers.h"
 
-#include <cmath>
+#include <optional>
 
 namespace thinlens {
 
@@ -26,40 +27,30 @@ void startLens(TForm1& form)
     showStart(form.ui.EditBrennweite, form.model.Brennweite);
 }
 
-// A computation starts with no image known and the object's reference point (g, G).
-void beginImage(Model& m, float g, float G, float f)
+// The image variables from the computed image. While the image lies at infinity b, V and B
+// (and b2) keep their values, and V2 keeps its value where it has none.
+void storeImage(Model& m, const ObjectImage& image, float f)
 {
-    m.BildUnendlich = false;
-    m.BildVirtuell = false;
-    m.GegWeite = g;
-    m.GegGroesse = G;
+    m.GegWeite = image.GegWeite;
+    m.GegGroesse = image.GegGroesse;
     m.RechenF = f;
-}
-
-// The image of the reference point (g, G) by the thin-lens equation. The magnification is
-// b / g from the stored b; at g = 0, where that is undefined, it is f / (g + f), its value
-// wherever both are defined.
-void imageOfReferencePoint(Model& m, double g, double G, double f)
-{
-    m.BildWeite = float(g * f / (g + f));
-    m.Massstab = float(g != 0 ? m.BildWeite / g : f / (g + f));
-    m.BildGroesse = float(m.Massstab * G);
-    m.BildVirtuell = m.BildWeite < 0;
-}
-
-// V2 = f / (x + f) for the second axial point x; it keeps its value where that has no value.
-void secondMagnification(Model& m, double x, double f)
-{
-    if (x + f != 0)
-        m.Massstab2 = float(f / (x + f));
+    m.BildUnendlich = !image.Bild;
+    m.BildVirtuell = image.Bild && image.Bild->BildVirtuell;
+    if (image.Bild) {
+        m.BildWeite = image.Bild->BildWeite;
+        m.Massstab = image.Bild->Massstab;
+        m.BildGroesse = image.Bild->BildGroesse;
+    }
+    if (image.BildWeite2)
+        m.BildWeite2 = *image.BildWeite2;
+    if (image.Massstab2)
+        m.Massstab2 = *image.Massstab2;
 }
 
 BrushStyle imageBrush(const Model& m)
 {
     return m.BildVirtuell ? BrushStyle::BDiagonal : BrushStyle::Solid;
 }
-
-constexpr float kDreieckLinks = -15; // the triangle's left corner
 
 } // namespace
 
@@ -104,13 +95,7 @@ TPfeil::TPfeil(TForm1& form)
 
 void TPfeil::ComputeImage(Model& m, float f)
 {
-    beginImage(m, m.PfeilX, m.PfeilY, f);
-    const double g = m.GegWeite;
-    if (std::fabs(g + f) <= 0.0001) {
-        m.BildUnendlich = true;
-        return;
-    }
-    imageOfReferencePoint(m, g, m.GegGroesse, f);
+    storeImage(m, PfeilImage(m.PfeilX, m.PfeilY, f), f);
 }
 
 void TPfeil::PaintShape(float x, float h)
@@ -166,26 +151,16 @@ TFahne::TFahne(TForm1& form)
 
 void TFahne::ComputeImage(Model& m, float f)
 {
-    beginImage(m, m.FahneX, -2 + m.FahneY, f);
+    storeImage(m, FahneImage(m.FahneX, m.FahneDX, m.FahneY, f), f);
     m.GegTiefe = m.FahneDX;
-    const double g = m.GegWeite;
-    const double far = g + m.GegTiefe;
-    if (std::fabs(g + f) <= 0.001 || std::fabs(far + f) <= 0.001) {
-        m.BildUnendlich = true;
-    } else {
-        imageOfReferencePoint(m, g, m.GegGroesse, f);
-        m.BildWeite2 = float(far * f / (far + f));
-    }
-    secondMagnification(m, far, f);
 }
 
 float TFahne::ImageX(Model& m, float x)
 {
-    if (x == -m.RechenF) {
+    const std::optional<float> V = AxialMassstab(x, m.RechenF);
+    if (!V)
         m.BildUnendlich = true;
-        return 0;
-    }
-    return float(double(m.RechenF) / (double(x) + m.RechenF));
+    return V.value_or(0);
 }
 
 TFahne::Corners TFahne::ObjectCorners(const Model& m)
@@ -270,27 +245,20 @@ TDreieck::TDreieck(TForm1& form)
 
 void TDreieck::ComputeImage(Model& m, float f)
 {
-    const double g = (kDreieckLinks + m.DreieckDX) - LinseX;
-    const double left = kDreieckLinks - LinseX;
-    beginImage(m, float(g), -2 + m.DreieckY, f);
-    if (std::fabs(g + f) <= 0.001 || std::fabs(left + f) <= 0.001)
-        m.BildUnendlich = true;
-    else
-        imageOfReferencePoint(m, g, m.GegGroesse, f);
-    secondMagnification(m, left, f);
+    storeImage(m, DreieckImage(m.DreieckDX, m.DreieckY, f), f);
 }
 
 TDreieck::Corners TDreieck::ObjectCorners(const Model& m)
 {
-    const float right = kDreieckLinks + m.DreieckDX;
-    return {{{right, -2 + m.DreieckY}, {kDreieckLinks, -2}, {right, -2}}};
+    const float right = DreieckLinks + m.DreieckDX;
+    return {{{right, -2 + m.DreieckY}, {DreieckLinks, -2}, {right, -2}}};
 }
 
 TDreieck::Corners TDreieck::ImageCorners(const Model& m)
 {
     const float b = float(LinseX + m.BildWeite);
     const float V2 = m.Massstab2;
-    return {{{b, m.BildGroesse}, {float(LinseX + V2 * (kDreieckLinks - LinseX)), -2 * V2}, {b, -2 * m.Massstab}}};
+    return {{{b, m.BildGroesse}, {float(LinseX + V2 * (DreieckLinks - LinseX)), -2 * V2}, {b, -2 * m.Massstab}}};
 }
 
 void TDreieck::PaintShape(const Corners& p)
@@ -327,11 +295,11 @@ void TDreieck::ShowValues()
     const double g = m.GegWeite;
     const double b = m.BildWeite;
     const double f = m.Brennweite;
-    const double dxBild = m.Massstab2 * (kDreieckLinks - LinseX) - b;
+    const double dxBild = m.Massstab2 * (DreieckLinks - LinseX) - b;
     const double tau = m.DreieckDX == 0 ? 0 : dxBild / m.DreieckDX;
     ShowValue(form_, ui.LabelbetaD, m.Massstab, 2);
     ShowValue(form_, ui.LabelDY, float(m.BildGroesse + 2.0 * m.Massstab), 2);
-    ShowValue(form_, ui.LabelDX, float(m.Massstab2 * kDreieckLinks - b), 2);
+    ShowValue(form_, ui.LabelDX, float(m.Massstab2 * DreieckLinks - b), 2);
     ShowValue(form_, ui.Labelbeta1D, float(tau), 2);
     ShowValue(form_, ui.LabelDx1, float(-g), 2);
     ShowValue(form_, ui.LabelDx2, m.BildWeite, 2);

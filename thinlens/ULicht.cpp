@@ -1,11 +1,13 @@
 #include "thinlens/ULicht.h"
 
+#include "thinlens/Imaging.h"
 #include "thinlens/Main2.h"
 #include "thinlens/UGegenstand.h"
 
 #include "platform/Image.h"
 
 #include <cmath>
+#include <optional>
 
 namespace thinlens {
 
@@ -44,11 +46,11 @@ void TLicht::ComputeImage(Model& m, float f)
     else
         m.FarbStrahl[0].V = m.Massstab;
     for (std::size_t i = 1; i < 3; ++i) {
-        const double fc = m.FarbStrahl[i].f;
-        if (std::fabs(g + fc) <= 0.001)
-            m.FarbUnendlich[i] = true;
+        const std::optional<ColourImage> image = ImageInColour(g, m.GegGroesse, m.FarbStrahl[i].f);
+        if (image)
+            m.FarbStrahl[i].V = image->V;
         else
-            m.FarbStrahl[i].V = float(fc / (g + fc));
+            m.FarbUnendlich[i] = true;
     }
 }
 
@@ -114,11 +116,11 @@ void TLicht::PaintDreieckRays()
     form_.Dreieck->ShowValues();
     if (m.Strahldicke == 0)
         return;
-    const float right = -15 + m.DreieckDX;
+    const float right = DreieckLinks + m.DreieckDX;
     const float b = float(LinseX + m.BildWeite);
     const float V2 = m.Massstab2;
     PaintRays(right, -2 + m.DreieckY, b, m.BildGroesse);
-    PaintRays(-15, -2, float(LinseX + (-15 - LinseX) * V2), -2 * V2);
+    PaintRays(DreieckLinks, -2, float(LinseX + (DreieckLinks - LinseX) * V2), -2 * V2);
     PaintRays(right, -2, b, -2 * m.Massstab);
 }
 

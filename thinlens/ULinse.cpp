@@ -1,5 +1,6 @@
 #include "thinlens/ULinse.h"
 
+#include "thinlens/Imaging.h"
 #include "thinlens/Main2.h"
 #include "thinlens/UHilfen.h"
 
@@ -12,20 +13,15 @@
 #include <QPointF>
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
+#include <optional>
 
 namespace thinlens {
 
 namespace {
 
-// n - 1 of the lens glass for yellow, red and blue light.
-constexpr long double kGelb = 0.6102L;
-constexpr long double kRot = 0.607L;
-constexpr long double kBlau = 0.6178L;
-
-// The triangle's left corner.
-constexpr double kDreieckLinks = -15;
+// The triangle's left corner, in double arithmetic.
+constexpr double kDreieckLinks = DreieckLinks;
 
 void setColours(platform::Canvas& canvas, platform::Color colour)
 {
@@ -68,16 +64,6 @@ void paintThinGuides(platform::Canvas& canvas, platform::PenStyle style, std::in
 }
 
 } // namespace
-
-float BrennweiteRotOf(float f)
-{
-    return float(f * kGelb / kRot);
-}
-
-float BrennweiteBlauOf(float f)
-{
-    return float(f * kGelb / kBlau);
-}
 
 Tlinse::Tlinse(TForm1& form)
     : form_(form)
@@ -241,10 +227,10 @@ void Tlinse::ShowFarbWerte()
     for (const Farbe& farbe : {Farbe{LinsenBrennweite, ui.LabelGb, ui.LabelGY},
                                Farbe{m.BrennweiteRot, ui.LabelRb, ui.LabelRY},
                                Farbe{m.BrennweiteBlau, ui.LabelBb, ui.LabelBY}}) {
-        const double f = farbe.f;
-        if (std::fabs(f + g) > 0.001) {
-            ShowValue(form_, farbe.b, float(g * f / (f + g)), 3);
-            ShowValue(form_, farbe.Y, float(G * f / (g + f)), 3);
+        const std::optional<ColourImage> image = ImageInColour(g, G, farbe.f);
+        if (image) {
+            ShowValue(form_, farbe.b, image->b, 3);
+            ShowValue(form_, farbe.Y, image->Y, 3);
         } else {
             m.BildUnendlich = true;
             ShowValue(form_, farbe.b, 0, 3);

@@ -11,11 +11,6 @@ namespace thinlens {
 class TForm1;
 struct Model;
 
-// The focal lengths of red and blue light for a lens whose yellow focal length is f, from the
-// glass's index excess for the three colours.
-float BrennweiteRotOf(float f);
-float BrennweiteBlauOf(float f);
-
 // The thin lens at x = 0 with its focal points and, in monochrome light, the dimensioning of
 // the imaging: drawn at every redraw and erased with the values of its last drawing, which
 // its fields and the model's image variables keep.
