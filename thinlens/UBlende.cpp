@@ -20,9 +20,6 @@ using platform::Color;
 using platform::PenMode;
 using platform::PenStyle;
 
-// Narrower openings let no off-axis bundle through.
-constexpr double kMinOffen = 0.05;
-
 // The labels' pen, brush and font: Arial italic 10 points in the given colour.
 void setLabelStyle(platform::Canvas& canvas, Color pen, Color brush, Color text)
 {
@@ -51,12 +48,12 @@ void TBlende::Init()
     m.BlendeXPix = form_.ScreenX(m.BlendeX);
     m.BlendeYTopPix = form_.ScreenY(m.BlendeBreite / 2);
     m.BlendeYBotPix = form_.ScreenY(-m.BlendeBreite / 2);
-    const double divisor = double(m.Brennweite) - std::fabs(m.BlendeX);
     // In a focal plane the aperture has no image, and the scale keeps its last value.
-    if (divisor == 0)
-        m.BlendeOhneBild = true;
+    const std::optional<double> scale = BlendeMassstabOf(m.Brennweite, m.BlendeX);
+    if (scale)
+        m.BlendeMassstab = *scale;
     else
-        m.BlendeMassstab = m.Brennweite / divisor;
+        m.BlendeOhneBild = true;
 }
 
 void TBlende::Paint()
@@ -73,8 +70,9 @@ void TBlende::Paint()
     canvas.Rectangle(x - 2, bottom, x + 2, m.BlendeYBotPix);
     if (!m.BlendeOhneBild) {
         canvas.brush.style = BrushStyle::BDiagonal;
-        const int xi = form_.ScreenX(float(m.BlendeMassstab * m.BlendeX));
-        const float half = float(std::fabs(m.BlendeMassstab) * m.BlendeBreite / 2);
+        const Opening image = ImageOfAperture(m.BlendeMassstab, m.BlendeX, m.BlendeBreite);
+        const int xi = form_.ScreenX(float(image.x));
+        const float half = float(std::fabs(image.halfHeight));
         canvas.Rectangle(xi - 2, 0, xi + 2, form_.ScreenY(half));
         canvas.Rectangle(xi - 2, bottom, xi + 2, form_.ScreenY(-half));
         canvas.brush.style = BrushStyle::Solid;
@@ -99,35 +97,39 @@ void TBlende::Erase()
     Paint();
 }
 
-bool TBlende::BundlesApply() const
+ApertureSetup TBlende::setup() const
 {
-    // An image at infinity keeps the b and B of an earlier image; no bundle may aim there.
     const Model& m = form_.model;
-    return std::fabs(m.PfeilX) > m.Brennweite && m.Brennweite >= 0 && !m.BildUnendlich;
+    return {.Brennweite = m.Brennweite, .PfeilX = m.PfeilX, .PfeilY = m.PfeilY, .BildWeite = m.BildWeite,
+            .BildGroesse = m.BildGroesse, .BlendeX = m.BlendeX, .BlendeBreite = m.BlendeBreite,
+            .BlendeMassstab = m.BlendeMassstab};
 }
 
 void TBlende::DrawBundle(Color Color1, Color Color2)
 {
     const Model& m = form_.model;
-    if (!BundlesApply()) {
+    if (!BundlesApply(m.PfeilX, m.Brennweite, m.BildUnendlich)) {
         form_.Licht->PaintPfeilRays();
         return;
     }
     // The panel shows the image that the bundles meet in, as it does beside the rays.
     form_.Pfeil->ShowValues();
-    const double X = m.BlendeX;
-    const double P = m.PfeilX;
-    if (X > 0) {
-        if (X < m.Brennweite)
-            DrawBundleCase4(Color1, Color2);
-        else
-            DrawBundleCase5(Color1, Color2);
-    } else if (X < P || std::fabs(m.BlendeBreite * P) > std::fabs(2 * LinsenRand * (P - X))) {
+    switch (BundleCase(setup())) {
+    case 1:
         DrawBundleCase1(Color1, Color2);
-    } else if (std::fabs(X) > m.Brennweite) {
+        break;
+    case 2:
         DrawBundleCase2(Color1, Color2);
-    } else {
+        break;
+    case 3:
         DrawBundleCase3(Color1, Color2);
+        break;
+    case 4:
+        DrawBundleCase4(Color1, Color2);
+        break;
+    case 5:
+        DrawBundleCase5(Color1, Color2);
+        break;
     }
 }
 
@@ -143,7 +145,7 @@ void TBlende::DrawBundleCase1(Color Color1, Color Color2)
 
 void TBlende::DrawBundleCase2(Color Color1, Color Color2)
 {
-    PaintAxialBundle(Color1, FrontStopHeight());
+    PaintAxialBundle(Color1, FrontStopRay(setup()).h);
     PaintFrontOffAxis(Color2);
     form_.model.PupillenFall = 2;
 }
@@ -151,7 +153,7 @@ void TBlende::DrawBundleCase2(Color Color1, Color Color2)
 void TBlende::DrawBundleCase3(Color Color1, Color Color2)
 {
     Model& m = form_.model;
-    const double h = FrontStopHeight();
+    const double h = FrontStopRay(setup()).h;
     PaintAxialBundle(Color1, h);
     // The marginal rays traced back through the lens to the left window edge.
     const float b = m.BildWeite;
@@ -164,21 +166,18 @@ void TBlende::DrawBundleCase3(Color Color1, Color Color2)
 void TBlende::DrawBundleCase4(Color Color1, Color Color2)
 {
     Model& m = form_.model;
-    const double mm = m.BlendeMassstab;
-    const double P = m.PfeilX;
     // The entrance pupil, the aperture's virtual image, limits the axial bundle unless the
     // lens rim does first.
-    const double k = mm * m.BlendeBreite / ((P - mm * m.BlendeX) * 2);
-    const double h = std::fabs(k * P);
-    if (h >= LinsenRand) {
+    const std::optional<MarginalRay> ray = EntrancePupilRay(setup());
+    if (!ray) {
         DrawBundleCase1(Color1, Color2);
         FillRearStopConeNear(Color2);
         return;
     }
-    PaintAxialBundle(Color1, h);
+    PaintAxialBundle(Color1, ray->h);
     const float g = m.GegWeite;
     const double xR = RightEdge();
-    MirroredDashedLines({g, 0}, xR, h - k * xR);
+    MirroredDashedLines({g, 0}, xR, ray->h - ray->k * xR);
     FillRearStopConeNear(Color2);
     m.PupillenFall = 4;
 }
@@ -186,76 +185,53 @@ void TBlende::DrawBundleCase4(Color Color1, Color Color2)
 void TBlende::DrawBundleCase5(Color Color1, Color Color2)
 {
     Model& m = form_.model;
-    const float b = m.BildWeite;
-    const float X = m.BlendeX;
-    const bool inImagePlane = b == X;
-    const double k = inImagePlane ? 0 : m.BlendeBreite / ((double(b) - X) * 2);
-    const float h = float(std::fabs(k * b));
     // In the image plane the aperture limits nothing, nor where its opening holds the whole
     // cone through the lens rim.
-    if (inImagePlane || h >= LinsenRand) {
+    const std::optional<MarginalRay> ray = ExitPupilRay(setup());
+    if (!ray) {
         DrawBundleCase1(Color1, Color2);
         FillRearStopConeFar(Color2);
         return;
     }
-    const double yR = h - std::fabs(k * RightEdge());
-    PaintBundle(Color1, {m.GegWeite, 0}, h, {b, 0}, -h, yR, -yR);
+    const float h = float(ray->h);
+    const double yR = h - std::fabs(ray->k * RightEdge());
+    PaintBundle(Color1, {m.GegWeite, 0}, h, {m.BildWeite, 0}, -h, yR, -yR);
     FillRearStopConeFar(Color2);
     m.PupillenFall = 5;
 }
 
 void TBlende::FillLensCone(Color Color)
 {
-    const Model& m = form_.model;
-    const float P = m.PfeilX;
-    const float G = m.PfeilY;
-    const double s1 = (LinsenRand - G) / -P;
-    const double s2 = (-LinsenRand - G) / -P;
-    PaintBundleThroughImage(Color, {P, G}, float(G - s1 * P), {m.BildWeite, m.BildGroesse}, float(G - s2 * P));
+    PaintOffAxisCone(Color, LensRimCone(setup()));
 }
 
 void TBlende::FillFrontStopCone(Color Color)
 {
-    const Model& m = form_.model;
-    PaintConeThroughOpening(Color, m.BlendeX, m.BlendeBreite / 2);
+    PaintOffAxisCone(Color, FrontStopCone(setup()));
 }
 
 void TBlende::FillRearStopConeNear(Color Color)
 {
-    const Model& m = form_.model;
-    const double mm = m.BlendeMassstab;
-    const std::optional<Slopes> cone =
-        PaintConeThroughOpening(Color, float(mm * m.BlendeX), float(mm * m.BlendeBreite / 2));
+    const std::optional<OffAxisCone> cone = EntrancePupilCone(setup());
+    PaintOffAxisCone(Color, cone);
     if (!cone)
         return;
     // The incoming limiting rays continued straight towards the entrance pupil.
-    const float yT = TipHeightAtLens(cone->sT);
-    const float yB = TipHeightAtLens(cone->sB);
     const double xR = RightEdge();
-    DashedLine({0, yT}, {float(xR), float(yT + cone->sT * xR)});
-    DashedLine({0, yB}, {float(xR), float(yB + cone->sB * xR)});
+    DashedLine({0, cone->yT}, {float(xR), float(cone->yT + cone->sT * xR)});
+    DashedLine({0, cone->yB}, {float(xR), float(cone->yB + cone->sB * xR)});
 }
 
 void TBlende::FillRearStopConeFar(Color Color)
 {
+    PaintOffAxisCone(Color, RearStopFarCone(setup()));
+}
+
+void TBlende::PaintOffAxisCone(Color Color, const std::optional<OffAxisCone>& cone)
+{
     const Model& m = form_.model;
-    const float b = m.BildWeite;
-    const float B = m.BildGroesse;
-    const float X = m.BlendeX;
-    if (X == b) {
-        FillLensCone(Color);
-        return;
-    }
-    // Slopes of rays seen from the image tip towards the left; behind the image the rays
-    // have crossed, so the opening's edges change sides.
-    const double sigma = X < b ? 1 : -1;
-    const double halfOpening = sigma * m.BlendeBreite / 2;
-    const double d = double(b) - X;
-    const Slopes cone{MinF(float((halfOpening - B) / d), float((LinsenRand - B) / b)),
-                      MaxF(float((-halfOpening - B) / d), float((-LinsenRand - B) / b))};
-    if (NoRayPasses(cone))
-        return;
-    PaintBundleThroughImage(Color, {m.PfeilX, m.PfeilY}, float(B + cone.sT * b), {b, B}, float(B + cone.sB * b));
+    if (cone)
+        PaintBundleThroughImage(Color, {m.PfeilX, m.PfeilY}, cone->yT, {m.BildWeite, m.BildGroesse}, cone->yB);
 }
 
 void TBlende::DrawBundleAndLabels()
@@ -270,7 +246,7 @@ void TBlende::DrawBundleAndLabels()
     DrawBundle(m.BuendelFarbe1, m.BuendelFarbe2);
     canvas.pen.mode = PenMode::Copy;
     canvas.brush.style = BrushStyle::Solid;
-    if (!BundlesApply())
+    if (!BundlesApply(m.PfeilX, m.Brennweite, m.BildUnendlich))
         return;
     // The letters keep the colour of the drawing before them: the dimensioning's black, or
     // else the focal points' blue.
@@ -299,10 +275,11 @@ void TBlende::PaintPupillenLabels()
     const QString entrance = QStringLiteral("Eintrittspupille");
     const QString exit = QStringLiteral("Austrittspupille");
     const int xb = m.BlendeXPix;
-    const int xm = form_.ScreenX(float(m.BlendeMassstab * m.BlendeX));
+    const Opening image = ImageOfAperture(m.BlendeMassstab, m.BlendeX, m.BlendeBreite);
+    const int xm = form_.ScreenX(float(image.x));
     const int Wf = form_.LayoutWidth();
     // The aperture's image is labelled where it exists and its opening fits on the bench.
-    const bool imageLabel = !m.BlendeOhneBild && std::fabs(m.BlendeMassstab * m.BlendeBreite) < 19.8;
+    const bool imageLabel = !m.BlendeOhneBild && std::fabs(2 * image.halfHeight) < 19.8;
     switch (m.PupillenFall) {
     case 1:
         PaintLabelBox2(form_.ScreenX(0), form_.ScreenX(0.5f), stop, entrance);
@@ -365,31 +342,6 @@ void TBlende::PaintPointer(int X1, int X2, int Yb)
     form_.Image1()->canvas().Polygon(pointer);
 }
 
-std::optional<TBlende::Slopes> TBlende::PaintConeThroughOpening(Color Color, float xa, float halfOpening)
-{
-    const Model& m = form_.model;
-    const double P = m.PfeilX;
-    const double G = m.PfeilY;
-    const Slopes cone{MinF(float((halfOpening - G) / (xa - P)), float((LinsenRand - G) / -P)),
-                      MaxF(float((-halfOpening - G) / (xa - P)), float((-LinsenRand - G) / -P))};
-    if (NoRayPasses(cone))
-        return std::nullopt;
-    PaintBundleThroughImage(Color, {m.PfeilX, m.PfeilY}, TipHeightAtLens(cone.sT), {m.BildWeite, m.BildGroesse},
-                            TipHeightAtLens(cone.sB));
-    return cone;
-}
-
-bool TBlende::NoRayPasses(const Slopes& cone) const
-{
-    return cone.sT < cone.sB || form_.model.BlendeBreite < kMinOffen;
-}
-
-float TBlende::TipHeightAtLens(float s) const
-{
-    const Model& m = form_.model;
-    return float(m.PfeilY - double(s) * m.PfeilX);
-}
-
 void TBlende::PaintFrontOffAxis(Color Color)
 {
     // An aperture between object and lens cuts the off-axis bundle; one left of the object
@@ -399,16 +351,6 @@ void TBlende::PaintFrontOffAxis(Color Color)
         FillFrontStopCone(Color);
     else
         FillLensCone(Color);
-}
-
-double TBlende::FrontStopHeight() const
-{
-    const Model& m = form_.model;
-    const double P = m.PfeilX;
-    const double d = (P - m.BlendeX) * 2;
-    // An opening of width 0 at the arrow's foot has no slope: its bundle is the axis itself.
-    const double k = d == 0 ? 0 : m.BlendeBreite / d;
-    return std::fabs(k * P);
 }
 
 void TBlende::PaintAxialBundle(Color Color, double h)

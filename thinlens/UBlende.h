@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Strahl.h"
+#include "thinlens/ApertureStop.h"
 #include "thinlens/UHilfen.h"
 
 #include "platform/Color.h"
@@ -52,25 +53,13 @@ public:
     void PaintLabelBox2(int X1, int X2, const QString& S1, const QString& S2);
 
 private:
-    // The slopes of the outermost rays that leave the arrow's tip, or (in the rear cases) its
-    // image, and pass lens rim and opening.
-    struct Slopes {
-        float sT;
-        float sB;
-    };
-
-    // Bundles are drawn only for a real image of a converging lens.
-    bool BundlesApply() const;
-    // The front aperture's axial cone meets the lens plane at heights ±h (cases 2 and 3).
-    double FrontStopHeight() const;
+    // The model's lens, arrow, image and aperture as the bundles are worked out from them.
+    ApertureSetup setup() const;
     // The off-axis bundle of a front aperture, or of one left of the object.
     void PaintFrontOffAxis(platform::Color Color);
-    // The off-axis bundle from the arrow's tip through the lens rim and an opening at xa;
-    // nothing, and no slopes, where no ray passes or the aperture is too narrow.
-    std::optional<Slopes> PaintConeThroughOpening(platform::Color Color, float xa, float halfOpening);
-    bool NoRayPasses(const Slopes& cone) const;
-    // Where a ray of slope s from the arrow's tip meets the lens plane.
-    float TipHeightAtLens(float s) const;
+    // The off-axis bundle from the arrow's tip to its image through the lens plane between the
+    // cone's heights; nothing where no ray passes.
+    void PaintOffAxisCone(platform::Color Color, const std::optional<OffAxisCone>& cone);
     void PaintAxialBundle(platform::Color Color, double h);
     // The bundle from O through the lens plane between yT and yB to its image point I, and on
     // from I to the right window edge, where its edges reach heights yTR and yBR.
