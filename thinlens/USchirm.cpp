@@ -1,5 +1,6 @@
 #include "thinlens/USchirm.h"
 
+#include "thinlens/ApertureStop.h"
 #include "thinlens/Main2.h"
 #include "thinlens/UHilfen.h"
 
@@ -7,7 +8,6 @@
 
 #include <QPointF>
 
-#include <cmath>
 #include <vector>
 
 namespace thinlens {
@@ -18,17 +18,6 @@ namespace {
 constexpr int kAbstand = 15;
 // Either lens's outline lies within this distance of the lens plane.
 constexpr float kLinseHalbeDicke = 1.5f;
-
-// Where the line from the point (x0, h0) through the point (xa, ha) crosses the lens plane.
-double heightAtLens(double x0, double h0, double xa, double ha)
-{
-    return h0 + (ha - h0) / (xa - x0) * -x0;
-}
-
-double squared(double v)
-{
-    return v * v;
-}
 
 } // namespace
 
@@ -89,7 +78,7 @@ void TSchirm::PaintIntensity(platform::Color Color)
 
 void TSchirm::PaintCurveLens(platform::Color Color)
 {
-    PaintCurve(Color, [](float) { return Opening{LinsenRand, -LinsenRand}; }, true);
+    PaintCurve(Color, [](float) { return RimOpening(); }, true);
 }
 
 // The rays from the object point through the aperture's edges to the lens plane.
@@ -107,9 +96,8 @@ void TSchirm::PaintCurveRearStopNear(platform::Color Color)
 {
     const Model& m = form_.model;
     const double g = m.SchirmGegWeite;
-    const double pupilX = m.BlendeMassstab * m.SchirmBlendeX;
-    const double halfWidth = m.BlendeMassstab * m.SchirmBlendeBreite / 2;
-    PaintCurve(Color, [=](float y) { return ThroughOpening(g, y, pupilX, halfWidth); }, false);
+    const Opening pupil = ImageOfAperture(m.BlendeMassstab, m.SchirmBlendeX, m.SchirmBlendeBreite);
+    PaintCurve(Color, [=](float y) { return ThroughOpening(g, y, pupil.x, pupil.halfHeight); }, false);
 }
 
 // The rays from the image point back through the aperture's edges to the lens plane; an
@@ -123,19 +111,9 @@ void TSchirm::PaintCurveRearStopFar(platform::Color Color)
     }
     const double b = m.BildWeite;
     const double X = m.SchirmBlendeX;
-    const double sigma = m.BlendeX < m.BildWeite ? 1 : -1;
-    const double halfWidth = sigma * m.SchirmBlendeBreite / 2;
+    const double halfWidth = RearStopEdge(m.BlendeX, m.SchirmBlendeBreite, m.BildWeite);
     const float V = m.Massstab;
     PaintCurve(Color, [=](float y) { return ThroughOpening(b, double(V * y), X, halfWidth); }, false);
-}
-
-TSchirm::Opening TSchirm::ThroughOpening(double x0, double h0, double xa, double halfWidth)
-{
-    const float top = MinF(float(heightAtLens(x0, h0, xa, halfWidth)), LinsenRand);
-    const float bottom = MaxF(float(heightAtLens(x0, h0, xa, -halfWidth)), -LinsenRand);
-    if (top <= bottom)
-        return {0, 0};
-    return {top, bottom};
 }
 
 void TSchirm::PaintCurve(platform::Color Color, const OpeningRule& opening, bool setsIntensMax)
@@ -145,14 +123,10 @@ void TSchirm::PaintCurve(platform::Color Color, const OpeningRule& opening, bool
     const double V = m.SchirmMassstab;
     float y = 0;
     for (int i = 0; i < kSchirmPunkte; ++i) {
-        const Opening o = opening(y);
-        const double middle = (double(o.top) + o.bottom) / 2;
-        // u is the cone's half angle, w the tilt of its middle ray against the axis.
-        const double u = std::atan((double(o.top) - o.bottom) / (2 * g));
-        const double w = std::atan((y - middle) / -g);
-        const float I = float(squared(std::sin(u)) * std::pow(std::cos(w), 4) / squared(V));
+        const LensOpening cone = opening(y);
+        const float I = ConeIntensity(cone, g, y, V);
         if (setsIntensMax)
-            m.IntensMax = 7 * squared(std::sin(u)) * std::pow(std::cos(std::atan(-middle / -g)), 4) / squared(V);
+            m.IntensMax = AxialIntensityScale(cone, g, V);
         const float imageHeight = m.Massstab * y;
         m.SchirmKurve[i] = QPoint(form_.ScreenX(float(V * g + 7.0 * I)) + kAbstand, form_.ScreenY(imageHeight));
         m.SchirmWerte[i] = {7.0 * I, imageHeight};

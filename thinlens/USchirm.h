@@ -1,5 +1,7 @@
 #pragma once
 
+#include "thinlens/ScreenCone.h"
+
 #include "platform/Color.h"
 
 #include <functional>
@@ -35,17 +37,9 @@ public:
     void PaintScreen(int X0, platform::Color Color);
 
 private:
-    // The heights between which the cone's rays cross the lens plane.
-    struct Opening {
-        float top;
-        float bottom;
-    };
     // The opening of the cone from the object point at height y.
-    using OpeningRule = std::function<Opening(float y)>;
+    using OpeningRule = std::function<LensOpening(float y)>;
 
-    // The rays from the point (x0, h0) through the edges ±halfWidth of an opening at xa, cut
-    // by the lens rim; closed where no ray passes both.
-    static Opening ThroughOpening(double x0, double h0, double xa, double halfWidth);
     // The 51 samples, the screen and the curve through them.
     void PaintCurve(platform::Color Color, const OpeningRule& opening, bool setsIntensMax);
     void setPen(platform::Color Color);
