@@ -25,34 +25,31 @@ std::vector<ValueField> valueFields(TForm1& form)
 }
 
 MirrorUser::MirrorUser(TForm1& form, std::uint32_t seed)
-    : RandomUser(form, seed), form_(form), fields_(valueFields(form))
+    : FormUser(form, seed, valueFields(form))
 {
-    setFields(fields_);
 }
 
 PlayedAction MirrorUser::playAction()
 {
-    const int kind = random().uniform(1, 100);
-    if (kind <= 30)
-        return spinAField();
-    if (kind <= 58)
-        return enterInAField();
-    if (kind <= 74)
-        return menuCommand(menuItems());
-    if (kind <= 79)
-        return compress(*form_.ui.Zoom1);
-    if (kind <= 87)
-        return clickAButton({{form_.ui.ButtonPunktquelle, "the point source's button"},
-                             {form_.ui.buttonParallel, "the parallel beam's button"}});
-    if (kind <= 96)
-        return scrollTheBarInView();
-    return switchWindowState();
+    Ui::TForm1& ui = form().ui;
+    return playOneOf({
+        {30, [this] { return spinAField(); }},
+        {28, [this] { return enterInAField(); }},
+        {16, [this] { return menuCommand(menuItems()); }},
+        {5, [this, &ui] { return compress(*ui.Zoom1); }},
+        {8, [this, &ui] {
+             return clickAButton({{ui.ButtonPunktquelle, "the point source's button"},
+                                  {ui.buttonParallel, "the parallel beam's button"}});
+         }},
+        {9, [this] { return scrollTheBarInView(); }},
+        {4, [this] { return switchWindowState(); }},
+    });
 }
 
 // The sphere's bar, or the parabola's, whose panel lies in front of the other.
 PlayedAction MirrorUser::scrollTheBarInView()
 {
-    for (QScrollBar* bar : {form_.ui.ScrollBar1, form_.ui.ScrollBar2})
+    for (QScrollBar* bar : {form().ui.ScrollBar1, form().ui.ScrollBar2})
         if (reachable(*bar))
             return scroll(*bar);
     return named("no scroll bar in view");
@@ -61,14 +58,14 @@ PlayedAction MirrorUser::scrollTheBarInView()
 // Not the commands that leave the program or the bench: quit, print, printer set-up, help.
 std::vector<QAction*> MirrorUser::menuItems() const
 {
-    const Ui::TForm1& ui = form_.ui;
+    const Ui::TForm1& ui = form().ui;
     return {ui.Neu1, ui.ss1, ui.para1, ui.MBlende1, ui.Strahldicke1, ui.Pfeile1, ui.Info1};
 }
 
 int MirrorUser::answer(QDialog& dialog)
 {
-    if (&dialog == form_.DOptionen.get()) {
-        const Ui::TDOptionen& options = form_.DOptionen->ui;
+    if (&dialog == form().DOptionen.get()) {
+        const Ui::TDOptionen& options = form().DOptionen->ui;
         clickStepper(*options.SpinStrDichte, 60, *options.LabelStrDichte, "ray count");
         clickStepper(*options.SpinStrDicke, 8, *options.LabelStrDicke, "red ray width");
         clickStepper(*options.SpinStrdicke2, 8, *options.LabelStrDicke2, "green ray width");

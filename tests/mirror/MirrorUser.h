@@ -2,7 +2,7 @@
 
 #include "mirror/Main4.h"
 
-#include "support/RandomUser.h"
+#include "support/FormUser.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,11 +25,9 @@ std::vector<ValueField> valueFields(mirror::TForm1& form);
 // A user of the mirror window: spin clicks and Enter with random texts in its value fields,
 // mouse clicks on the source buttons, its menu commands with the options and info dialogs
 // answered at random, the compression items, the scroll bar in view and the window's state.
-class MirrorUser : public testing_support::RandomUser {
+class MirrorUser : public testing_support::FormUser<mirror::TForm1, ValueField> {
 public:
     MirrorUser(mirror::TForm1& form, std::uint32_t seed);
-
-    const std::vector<ValueField>& fields() const { return fields_; }
 
 private:
     testing_support::PlayedAction playAction() override;
@@ -37,7 +35,4 @@ private:
 
     testing_support::PlayedAction scrollTheBarInView();
     std::vector<QAction*> menuItems() const;
-
-    mirror::TForm1& form_;
-    std::vector<ValueField> fields_;
 };

@@ -1,9 +1,12 @@
 #include "MirrorUser.h"
 #include "MirrorWindow.h"
 
+#include "support/BundleChecks.h"
 #include "support/EntryTexts.h"
 #include "support/PixelProbe.h"
+#include "support/RandomActionsFixture.h"
 #include "support/RandomRun.h"
+#include "support/ViewChecks.h"
 
 #include "platform/Application.h"
 #include "platform/MenuItem.h"
@@ -29,14 +32,12 @@ using testing_support::PlayedAction;
 
 namespace {
 
+const QString kTitle = QStringLiteral("Daduzed");
+
 // The rules of each field's entry routine, in their order.
 const std::map<EntryRule, std::vector<EntryClamp>> kClamps{
-    {EntryRule::FocalLength,
-     {{[](float v) { return std::fabs(v) < 0.5f; }, 0.5f, "0,5"},
-      {[](float v) { return v > 100; }, 100, "100"},
-      {[](float v) { return v < -100; }, -100, "-100"}}},
-    {EntryRule::SourceHeight,
-     {{[](float v) { return v > 30; }, 30, "30"}, {[](float v) { return v < -30; }, -30, "-30"}}},
+    {EntryRule::FocalLength, testing_support::signedMagnitudeClamps()},
+    {EntryRule::SourceHeight, testing_support::within30Clamps()},
     {EntryRule::Distance,
      {{[](float v) { return std::fabs(v) > 100; }, -100, "100"},
       {[](float v) { return std::fabs(v) < 1; }, -1, "1,0"}}},
@@ -67,39 +68,21 @@ void addPoints(testing_support::FiniteNumbers& numbers, const std::string& name,
         numbers.addPoint(name + "[" + std::to_string(k) + "]", points[k].x, points[k].y);
 }
 
-void addRay(testing_support::FiniteNumbers& numbers, const std::string& name, const common::TStrahl& ray)
-{
-    numbers.addPoint(name, ray.x, ray.y);
-    numbers.add(name + ".w", ray.w);
-}
-
 void addMirrors(testing_support::FiniteNumbers& numbers, const Model& m)
 {
-    const std::pair<const char*, double> values[] = {
-        {"Brennweite", m.Brennweite}, {"BrennweiteP", m.BrennweiteP}, {"SpiegelX", m.SpiegelX},
-        {"xS", m.Kugel.xS}, {"R", m.Kugel.R}, {"hRand", m.Kugel.hRand}, {"xRand", m.Kugel.xRand},
-        {"fP", m.Parabel.fP}, {"xRandP", m.Parabel.xRandP}, {"hRandP", m.Parabel.hRandP},
-        {"ScheitelPix", m.ScheitelPix}, {"AchsePix", m.AchsePix}};
-    for (const auto& [name, value] : values)
-        numbers.add(name, value);
+    numbers.add({{"Brennweite", m.Brennweite}, {"BrennweiteP", m.BrennweiteP}, {"SpiegelX", m.SpiegelX},
+                 {"xS", m.Kugel.xS}, {"R", m.Kugel.R}, {"hRand", m.Kugel.hRand}, {"xRand", m.Kugel.xRand},
+                 {"fP", m.Parabel.fP}, {"xRandP", m.Parabel.xRandP}, {"hRandP", m.Parabel.hRandP},
+                 {"ScheitelPix", m.ScheitelPix}, {"AchsePix", m.AchsePix}});
     addPoints(numbers, "Pt", m.Pt);
     addPoints(numbers, "sphere's Pt", m.Kugel.Pt);
     for (std::size_t k = 1; k < m.Pix.size(); ++k)
         numbers.addPoint("Pix[" + std::to_string(k) + "]", m.Pix[k].x(), m.Pix[k].y());
 }
 
-void addBundle(testing_support::FiniteNumbers& numbers, const Model& m)
+// The incoming and reflected rays as last drawn.
+void addRays(testing_support::FiniteNumbers& numbers, const Model& m)
 {
-    const common::BundleState& b = m.Pfeil;
-    const std::pair<const char*, double> values[] = {
-        {"PunktX", m.PunktX}, {"PunktY", m.PunktY}, {"BlendeX", m.BlendeX}, {"BlendeBreite", m.BlendeBreite},
-        {"rPunktX", b.rPunktX}, {"rPunktY", b.rPunktY}, {"Steigung", b.Steigung}, {"Winkel1", b.Winkel1},
-        {"Winkel2", b.Winkel2}, {"yStart1", b.yStart1}, {"yStart2", b.yStart2}, {"BlendeXPix", m.BlendeXPix},
-        {"BlendeYTopPix", m.BlendeYTopPix}, {"BlendeYBotPix", m.BlendeYBotPix}};
-    for (const auto& [name, value] : values)
-        numbers.add(name, value);
-    addRay(numbers, "StrahlE", b.StrahlE);
-    addRay(numbers, "StrahlEStart", b.StrahlEStart);
     for (std::size_t i = 0; i < m.Strahlen.size(); ++i) {
         for (const common::TWeltPunkt& p : m.Strahlen[i].incoming)
             numbers.addPoint("incoming ray " + std::to_string(i), p.x, p.y);
@@ -108,22 +91,12 @@ void addBundle(testing_support::FiniteNumbers& numbers, const Model& m)
     }
 }
 
-class RandomActions : public MirrorWindow {
+class RandomActions : public testing_support::RandomActionsFixture<MirrorWindow, MirrorUser> {
 protected:
-    // Plays the run on a fresh window and checks after each action.
-    void play(const testing_support::RandomRun& run);
+    // Everything the program guarantees after any action.
+    void expectConsistentAfter(const PlayedAction& action) override;
 
 private:
-    // A text that an Enter left in its field (the typed one, or a limit text) and the value
-    // the field held then; it stands until something writes the field.
-    struct EnteredText {
-        QString text;
-        float value;
-    };
-
-    // Everything the program guarantees after any action; `before_` and `textsBefore_` are the
-    // model and the field texts the action started from.
-    void expectConsistentAfter(const PlayedAction& action);
     void expectFiniteModel();
     void expectValuesWithinBounds();
     void expectRayOptionsWithinBounds();
@@ -131,41 +104,13 @@ private:
     void expectKindShown();
     void expectDimensioningAsChecked();
     void expectRaysAsChosen();
-    void expectEntryTaken(const PlayedAction& action);
-    void expectStepWritten(const PlayedAction& action);
-    void expectOtherFieldsKept(const PlayedAction& action);
     void expectCommandDone(const PlayedAction& action);
     void expectStartValues();
     void expectKindChosen(bool parabola);
     void expectOptionsTakenOrKept();
     void rememberEnteredText(const PlayedAction& action);
     void expectFieldsShowTheModel();
-    void expectSameBenchAsAFreshWindow(const std::string& what);
-    void rememberStart();
-
-    const MirrorUser* user_ = nullptr;
-    Model before_;
-    std::vector<QString> textsBefore_;
-    std::map<const ValueField*, EnteredText> enteredTexts_;
 };
-
-void RandomActions::play(const testing_support::RandomRun& run)
-{
-    platform::Application::setTitle(QStringLiteral("Daduzed"));
-    open(run.screen.c_str());
-    MirrorUser user(form(), run.seed);
-    user_ = &user;
-    rememberStart();
-    testing_support::playRandomRun(run, user, [this](const PlayedAction& action) { expectConsistentAfter(action); });
-}
-
-void RandomActions::rememberStart()
-{
-    before_ = form().model;
-    textsBefore_.clear();
-    for (const ValueField& field : user_->fields())
-        textsBefore_.push_back(field.edit->text());
-}
 
 void RandomActions::expectConsistentAfter(const PlayedAction& action)
 {
@@ -173,22 +118,29 @@ void RandomActions::expectConsistentAfter(const PlayedAction& action)
     expectValuesWithinBounds();
     expectRayOptionsWithinBounds();
     expectSwitchesAgree();
+    testing_support::expectViewShown(form().model, *form().ui.Zoom1, *form().ui.ScrollBar1);
     expectDimensioningAsChecked();
     expectRaysAsChosen();
+    // Enter gives what the field's rules make of the text: a clamped value with the limit text,
+    // the error box for a text that is no number. A spin click writes the field; only a click
+    // that did nothing at all (the aperture at the mirror) leaves the field as it was.
     if (action.entered)
-        expectEntryTaken(action);
-    else if (action.field >= 0)
-        expectStepWritten(action);
+        expectEntered(action, predictedEntry(*fieldOf(action), before(), action.typed));
+    else if (const ValueField* field = fieldOf(action))
+        expectStepWritten(action, written(*field, form().model));
     expectOtherFieldsKept(action);
+    expectOtherFieldTextsKept(action);
     expectCommandDone(action);
-    testing_support::expectOnlyEntryErrorBoxes(action, user_->messages(), QStringLiteral("Daduzed"));
+    testing_support::expectOnlyEntryErrorBoxes(action, user().messages(), kTitle);
     rememberEnteredText(action);
     expectFieldsShowTheModel();
     expectRedrawChangesNothing(action.description);
     expectFullEraseLeavesWhite(action.description);
+    // The dimensioning's check mark is the one choice that the drawing reads.
     if (action.windowChanged)
-        expectSameBenchAsAFreshWindow(action.description);
-    rememberStart();
+        expectSameBenchAsAFreshWindow(action.description, [this](TForm1& fresh) {
+            platform::menu::setChecked(fresh.ui.Pfeile1, platform::menu::isChecked(form().ui.Pfeile1));
+        });
 }
 
 // Every 4- and 8-byte number of the model: the mirrors and their points, the source, the
@@ -197,7 +149,8 @@ void RandomActions::expectFiniteModel()
 {
     testing_support::FiniteNumbers numbers;
     addMirrors(numbers, form().model);
-    addBundle(numbers, form().model);
+    testing_support::addBundle(numbers, form().model);
+    addRays(numbers, form().model);
     numbers.expectFinite();
 }
 
@@ -218,10 +171,7 @@ void RandomActions::expectValuesWithinBounds()
         EXPECT_LE(m.BlendeX, -1.0f) << "the aperture on the half-unit grid";
     }
     expectWithin("BlendeBreite", m.BlendeBreite, 0, 20);
-    expectWithin("XStauchung", m.XStauchung, 1, 8);
-    expectWithin("ScrollOffset", m.ScrollOffset, -200, 200);
-    EXPECT_EQ(m.ScrollOffset, -form().ui.ScrollBar1->value());
-    EXPECT_EQ(m.ScrollOffset, -form().ui.ScrollBar2->value());
+    EXPECT_EQ(m.ScrollOffset, -form().ui.ScrollBar2->value()) << "the parabola's scroll bar";
     EXPECT_FALSE(m.EditAtMin || m.EditAtMaxMagnitude || m.EditAtLimit1 || m.EditAtLimit2)
         << "an entry flag left raised";
 }
@@ -242,11 +192,10 @@ void RandomActions::expectRayOptionsWithinBounds()
     EXPECT_EQ(options.LabelStrDicke2->text(), QString::number(m.Strahldicke2Wahl));
 }
 
-// The light, the aperture and the compression agree with their buttons, items, panels and
-// fields; the values panel never shows.
+// The light and the aperture agree with their buttons, items, panels and fields; the values
+// panel never shows.
 void RandomActions::expectSwitchesAgree()
 {
-    using platform::menu::isChecked;
     const Model& m = form().model;
     const Ui::TForm1& ui = form().ui;
     QWidget* window = &form();
@@ -254,15 +203,7 @@ void RandomActions::expectSwitchesAgree()
     expectKindShown();
     EXPECT_TRUE(ui.PanelL->isVisibleTo(window));
     EXPECT_FALSE(ui.Panel4->isVisibleTo(window));
-    EXPECT_EQ(isChecked(ui.MBlende1), m.BlendeOn);
-    EXPECT_EQ(ui.PanelBlende->isVisibleTo(window), m.BlendeOn);
-    EXPECT_EQ(ui.ButtonPunktquelle->isDown(), m.Punktquelle);
-    EXPECT_EQ(ui.buttonParallel->isDown(), !m.Punktquelle);
-    EXPECT_EQ(ui.EditPX->isEnabled(), m.Punktquelle);
-    EXPECT_EQ(ui.SpinButtonPX->isEnabled(), m.Punktquelle);
-    const QList<QAction*> zoom = ui.Zoom1->actions();
-    for (int i = 0; i < int(zoom.size()); ++i)
-        EXPECT_EQ(isChecked(zoom[i]), i + 1 == m.XStauchung) << "compression item " << i;
+    testing_support::expectLightAndApertureShown(m, ui, *window);
 }
 
 // The kind's items are checked by ParabolOn; the sphere's panel shows, or the parabola's, which
@@ -309,43 +250,6 @@ void RandomActions::expectRaysAsChosen()
     }
 }
 
-// Enter gives what the field's rules make of the text: a clamped value with the limit text,
-// the error box for a text that is no number.
-void RandomActions::expectEntryTaken(const PlayedAction& action)
-{
-    const ValueField& field = user_->fields()[size_t(action.field)];
-    const testing_support::EnteredValue expected = predictedEntry(field, before_, action.typed);
-    EXPECT_EQ(form().model.*field.value, expected.value) << field.name << " after Enter";
-    EXPECT_EQ(field.edit->text(), expected.text) << field.name << " after Enter";
-    EXPECT_EQ(user_->messages().size(), expected.errorBox ? 1u : 0u) << "error boxes";
-}
-
-// A spin click writes the field; only a click that did nothing at all (the aperture at the
-// mirror) leaves the field as it was.
-void RandomActions::expectStepWritten(const PlayedAction& action)
-{
-    const ValueField& field = user_->fields()[size_t(action.field)];
-    const Model& m = form().model;
-    const QString text = field.edit->text();
-    const bool unchanged = m.*field.value == before_.*field.value && text == textsBefore_[size_t(action.field)];
-    EXPECT_TRUE(unchanged || text == written(field, m))
-        << field.name << " shows \"" << text.toStdString() << "\" of " << m.*field.value;
-}
-
-// A field's spin click or Enter changes no other field's value or text.
-void RandomActions::expectOtherFieldsKept(const PlayedAction& action)
-{
-    if (action.field < 0)
-        return;
-    const std::vector<ValueField>& fields = user_->fields();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (int(i) != action.field) {
-            EXPECT_EQ(form().model.*fields[i].value, before_.*fields[i].value) << fields[i].name;
-            EXPECT_EQ(fields[i].edit->text(), textsBefore_[i]) << fields[i].name;
-        }
-    }
-}
-
 void RandomActions::expectCommandDone(const PlayedAction& action)
 {
     const Ui::TForm1& ui = form().ui;
@@ -362,10 +266,9 @@ void RandomActions::expectCommandDone(const PlayedAction& action)
 void RandomActions::expectStartValues()
 {
     const Model& m = form().model;
-    const std::vector<ValueField>& fields = user_->fields();
     const char* const texts[] = {"7,0", "7,0", "12,0", "0,0", "6,0", "6,0"};
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        EXPECT_EQ(fields[i].edit->text(), QString::fromUtf8(texts[i])) << fields[i].name << " after Neu";
+    for (std::size_t i = 0; i < fields().size(); ++i)
+        EXPECT_EQ(fields()[i].edit->text(), QString::fromUtf8(texts[i])) << fields()[i].name << " after Neu";
     EXPECT_EQ(m.Brennweite, 7.0f);
     EXPECT_EQ(m.BrennweiteP, 7.0f);
     EXPECT_EQ(m.PunktX, -12.0f);
@@ -377,10 +280,10 @@ void RandomActions::expectStartValues()
         EXPECT_EQ(width, 2);
     EXPECT_EQ(m.Strahldichte, 12);
     EXPECT_EQ(m.StrahldichteWahl, 12);
-    EXPECT_EQ(m.ParabolOn, before_.ParabolOn);
-    EXPECT_EQ(m.XStauchung, before_.XStauchung);
-    EXPECT_EQ(m.ScrollOffset, before_.ScrollOffset);
-    EXPECT_EQ(m.Punktquelle, before_.Punktquelle);
+    EXPECT_EQ(m.ParabolOn, before().ParabolOn);
+    EXPECT_EQ(m.XStauchung, before().XStauchung);
+    EXPECT_EQ(m.ScrollOffset, before().ScrollOffset);
+    EXPECT_EQ(m.Punktquelle, before().Punktquelle);
 }
 
 // The kind switched to takes over the focal length of the kind left, and its field shows it;
@@ -391,9 +294,9 @@ void RandomActions::expectKindChosen(bool parabola)
     const Ui::TForm1& ui = form().ui;
     float Model::*chosen = parabola ? &Model::BrennweiteP : &Model::Brennweite;
     float Model::*left = parabola ? &Model::Brennweite : &Model::BrennweiteP;
-    const bool switched = before_.ParabolOn != parabola;
-    EXPECT_EQ(m.*chosen, switched ? before_.*left : before_.*chosen) << "the focal length of the kind chosen";
-    EXPECT_EQ(m.*left, before_.*left) << "the focal length of the other kind";
+    const bool switched = before().ParabolOn != parabola;
+    EXPECT_EQ(m.*chosen, switched ? before().*left : before().*chosen) << "the focal length of the kind chosen";
+    EXPECT_EQ(m.*left, before().*left) << "the focal length of the other kind";
     if (switched) {
         EXPECT_EQ((parabola ? ui.EditP : ui.Edit1Rl)->text(), platform::formatFixed(m.*chosen, 3, 1));
     }
@@ -405,21 +308,20 @@ void RandomActions::expectOptionsTakenOrKept()
     const Model& m = form().model;
     const bool taken = m.Strahldicke == m.StrahldickeWahl && m.Strahldicke2 == m.Strahldicke2Wahl
                        && m.Strahldichte == m.StrahldichteWahl;
-    const bool kept = m.Strahldicke == before_.Strahldicke && m.Strahldicke2 == before_.Strahldicke2
-                      && m.Strahldichte == before_.Strahldichte;
+    const bool kept = m.Strahldicke == before().Strahldicke && m.Strahldicke2 == before().Strahldicke2
+                      && m.Strahldichte == before().Strahldichte;
     EXPECT_TRUE(taken || kept) << "ray options in use " << m.Strahldichte << ", " << m.Strahldicke << ", "
                                << m.Strahldicke2;
 }
 
+// The text that an Enter left in its field (the typed one, or a limit text), with the value the
+// field held then.
 void RandomActions::rememberEnteredText(const PlayedAction& action)
 {
-    for (const ValueField& field : user_->fields())
-        if (enteredTexts_.count(&field) && field.edit->text() != enteredTexts_[&field].text)
-            enteredTexts_.erase(&field);
     if (!action.entered)
         return;
-    const ValueField& field = user_->fields()[size_t(action.field)];
-    enteredTexts_[&field] = {field.edit->text(), form().model.*field.value};
+    const ValueField& field = *fieldOf(action);
+    typedTexts().remember(*field.edit, field.edit->text(), form().model.*field.value);
 }
 
 // Every field shows its value in fixed (3, 1), or holds the text an Enter left there while
@@ -427,29 +329,19 @@ void RandomActions::rememberEnteredText(const PlayedAction& action)
 void RandomActions::expectFieldsShowTheModel()
 {
     const Model& m = form().model;
-    for (const ValueField& field : user_->fields()) {
+    for (const ValueField& field : fields()) {
         const QString text = field.edit->text();
         if (text == written(field, m))
             continue;
-        const auto entered = enteredTexts_.find(&field);
-        EXPECT_TRUE(entered != enteredTexts_.end() && entered->second.value == m.*field.value)
+        const testing_support::TypedTexts::Text* entered = typedTexts().find(*field.edit);
+        EXPECT_TRUE(entered && entered->value == m.*field.value)
             << field.name << " shows \"" << text.toStdString() << "\" of " << m.*field.value;
     }
 }
 
-// A fresh window on the same screen, in the same state and size, with the model and the
-// dimensioning's check mark, draws the same bench and strip.
-void RandomActions::expectSameBenchAsAFreshWindow(const std::string& what)
-{
-    TForm1 fresh(form().screen());
-    fresh.model = form().model;
-    platform::menu::setChecked(fresh.ui.Pfeile1, platform::menu::isChecked(form().ui.Pfeile1));
-    showAlike(fresh);
-    expectSamePictures(fresh, what);
-}
-
 TEST_F(RandomActions, EveryActionKeepsModelFieldsAndBenchConsistent)
 {
+    platform::Application::setTitle(kTitle);
     play(testing_support::randomRunFromEnvironment());
 }
 

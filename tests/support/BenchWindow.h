@@ -167,6 +167,18 @@ protected:
         settle();
     }
 
+    // A fresh window on the same screen, in the same state and size, with the model and what
+    // `sameChoices` sets in it of the choices that the drawing reads (check marks, check
+    // boxes), draws the same bench and strip.
+    void expectSameBenchAsAFreshWindow(const std::string& what, const std::function<void(Form& fresh)>& sameChoices)
+    {
+        Form fresh(form_->screen());
+        fresh.model = form_->model;
+        sameChoices(fresh);
+        showAlike(fresh);
+        expectSamePictures(fresh, what);
+    }
+
     // Another window shows the same bench and strip as this one.
     void expectSamePictures(Form& other, const std::string& what)
     {

@@ -50,6 +50,21 @@ QString manyDigits(RandomChooser& random)
 
 } // namespace
 
+const std::vector<EntryClamp>& signedMagnitudeClamps()
+{
+    static const std::vector<EntryClamp> clamps{{[](float v) { return std::fabs(v) < 0.5f; }, 0.5f, "0,5"},
+                                                {[](float v) { return v > 100; }, 100, "100"},
+                                                {[](float v) { return v < -100; }, -100, "-100"}};
+    return clamps;
+}
+
+const std::vector<EntryClamp>& within30Clamps()
+{
+    static const std::vector<EntryClamp> clamps{{[](float v) { return v > 30; }, 30, "30"},
+                                                {[](float v) { return v < -30; }, -30, "-30"}};
+    return clamps;
+}
+
 QString randomEntryText(RandomChooser& random, const EntryTextKind& kind)
 {
     switch (random.uniform(0, 9)) {

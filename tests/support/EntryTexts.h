@@ -35,6 +35,12 @@ struct EntryClamp {
     const char* text;
 };
 
+// The clamps of a signed value of magnitude 0,5 … 100, a radius or a focal length: one nearer
+// 0 than 0,5 becomes 0,5, one beyond ±100 is held there, each with its limit text.
+const std::vector<EntryClamp>& signedMagnitudeClamps();
+// The clamps of a value held within -30 … 30, as the source's height is.
+const std::vector<EntryClamp>& within30Clamps();
+
 // What Enter in a value field gives: its value and its text, whether the application's error
 // box showed, and whether the field holds the typed number under the typed text (Enter neither
 // refused nor clamped it).

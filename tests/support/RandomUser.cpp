@@ -52,6 +52,18 @@ PlayedAction RandomUser::named(std::string description)
     return action;
 }
 
+PlayedAction RandomUser::playOneOf(const std::vector<Share>& actions)
+{
+    int drawn = random_.uniform(1, 100);
+    for (const Share& action : actions) {
+        if (drawn <= action.percent)
+            return action.play();
+        drawn -= action.percent;
+    }
+    ADD_FAILURE() << "the actions' shares add up to less than 100";
+    return named("no action");
+}
+
 bool RandomUser::reachable(const QWidget& control)
 {
     if (!control.isVisible() || !control.isEnabled())

@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,6 +81,15 @@ protected:
 
     RandomChooser& random() { return random_; }
     static PlayedAction named(std::string description);
+
+    // An action played in `percent` of the cases.
+    struct Share {
+        int percent;
+        std::function<PlayedAction()> play;
+    };
+    // One of the actions, drawn by their shares, which add up to 100.
+    PlayedAction playOneOf(const std::vector<Share>& actions);
+
     // The control is visible and enabled, and a person sees it: its centre lies inside the
     // window, and no other control lies over it there.
     static bool reachable(const QWidget& control);

@@ -1,9 +1,12 @@
 #include "ThickLensUser.h"
 #include "ThickLensWindow.h"
 
+#include "support/BundleChecks.h"
 #include "support/EntryTexts.h"
 #include "support/QtPrinters.h"
+#include "support/RandomActionsFixture.h"
 #include "support/RandomRun.h"
+#include "support/ViewChecks.h"
 
 #include "platform/Application.h"
 #include "platform/MenuItem.h"
@@ -31,24 +34,23 @@ using thicklens::TForm1;
 
 namespace {
 
+const QString kTitle = QStringLiteral("Zaviv Ivozez");
+
+// A distance left of the lens, at least 1 and at most 100 from it.
+const std::vector<EntryClamp> kDistanceClamps{{[](float v) { return std::fabs(v) < 1; }, -1, "1,0"},
+                                              {[](float v) { return v < -100; }, -100, "100"}};
+
 // The rules of each field's entry routine, in their order.
 const std::map<EntryRule, std::vector<EntryClamp>> kClamps{
-    {EntryRule::Radius,
-     {{[](float v) { return std::fabs(v) < 0.5f; }, 0.5f, "0,5"},
-      {[](float v) { return v > 100; }, 100, "100"},
-      {[](float v) { return v < -100; }, -100, "-100"}}},
-    {EntryRule::SourceHeight,
-     {{[](float v) { return v > 30; }, 30, "30"}, {[](float v) { return v < -30; }, -30, "-30"}}},
+    {EntryRule::Radius, testing_support::signedMagnitudeClamps()},
+    {EntryRule::SourceHeight, testing_support::within30Clamps()},
     {EntryRule::Thickness,
      {{[](float v) { return v < 0.5f; }, 0.5f, "0,5"}, {[](float v) { return v > 100; }, 100, "100"}}},
     {EntryRule::Index,
      {{[](float v) { return v < 1; }, 1, "1,000"}, {[](float v) { return v > 2.5f; }, 2.5f, "2,500"}}},
-    {EntryRule::ApertureWidth,
-     {{[](float v) { return v > 30; }, 30, "30"}, {[](float v) { return v < -30; }, -30, "-30"}}},
-    {EntryRule::SourceDistance,
-     {{[](float v) { return std::fabs(v) < 1; }, -1, "1,0"}, {[](float v) { return v < -100; }, -100, "100"}}},
-    {EntryRule::ApertureDistance,
-     {{[](float v) { return std::fabs(v) < 1; }, -1, "1,0"}, {[](float v) { return v < -100; }, -100, "100"}}},
+    {EntryRule::ApertureWidth, testing_support::within30Clamps()},
+    {EntryRule::SourceDistance, kDistanceClamps},
+    {EntryRule::ApertureDistance, kDistanceClamps},
 };
 
 // A source position is kept where the left face is concave and the source would stand right
@@ -79,6 +81,12 @@ double shownOf(const ValueField& field, const Model& m)
     return field.shownNegated ? -value : value;
 }
 
+// The text a spin click writes of the field's value.
+QString stepText(const ValueField& field, const Model& m)
+{
+    return platform::formatFixed(shownOf(field, m), field.stepPrecision, field.stepDecimals);
+}
+
 // The texts a field writes of its value: its step format, and the format of the start values,
 // "&Neu" and the presets (the general one, fixed (3, 1) for the refractive index).
 bool writtenOf(const ValueField& field, const Model& m, const QString& text)
@@ -86,7 +94,7 @@ bool writtenOf(const ValueField& field, const Model& m, const QString& text)
     const double shown = shownOf(field, m);
     const QString other = field.rule == EntryRule::Index ? platform::formatFixed(shown, 3, 1)
                                                          : platform::formatGeneral(shown);
-    return text == platform::formatFixed(shown, field.stepPrecision, field.stepDecimals) || text == other;
+    return text == stepText(field, m) || text == other;
 }
 
 void addLens(FiniteNumbers& numbers, const Model& m)
@@ -105,16 +113,9 @@ void addLens(FiniteNumbers& numbers, const Model& m)
                  {"h2Pix", m.h2Pix}});
 }
 
-void addBundle(FiniteNumbers& numbers, const Model& m)
+// The rays as last drawn, but for the shared bundle's: the construction's, the exact ones.
+void addRays(FiniteNumbers& numbers, const Model& m)
 {
-    const common::BundleState& b = m.Pfeil;
-    numbers.add({{"PunktX", m.PunktX}, {"PunktY", m.PunktY}, {"BlendeX", m.BlendeX},
-                 {"BlendeBreite", m.BlendeBreite}, {"rPunktX", b.rPunktX}, {"rPunktY", b.rPunktY},
-                 {"Steigung", b.Steigung}, {"Winkel1", b.Winkel1}, {"Winkel2", b.Winkel2}, {"yStart1", b.yStart1},
-                 {"yStart2", b.yStart2}, {"BlendeXPix", m.BlendeXPix}, {"BlendeYTopPix", m.BlendeYTopPix},
-                 {"BlendeYBotPix", m.BlendeYBotPix}});
-    numbers.addRay("StrahlE", b.StrahlE);
-    numbers.addRay("StrahlEStart", b.StrahlEStart);
     numbers.addRay("StrahlH", m.StrahlH);
     numbers.addRay("StrahlHStart", m.StrahlHStart);
     for (std::size_t i = 0; i < m.ExaktStrahlen.size(); ++i)
@@ -127,58 +128,21 @@ void addBundle(FiniteNumbers& numbers, const Model& m)
     }
 }
 
-class RandomActions : public ThickLensWindow {
+class RandomActions : public testing_support::RandomActionsFixture<ThickLensWindow, ThickLensUser> {
 protected:
-    // Plays the run on a fresh window and checks after each action.
-    void play(const testing_support::RandomRun& run);
+    // Everything the program guarantees after any action.
+    void expectConsistentAfter(const PlayedAction& action) override;
 
 private:
-    // A typed text that stands in its field until something writes the field, and the value it
-    // stands for where the field took it as typed.
-    struct TypedText {
-        QString text;
-        std::optional<float> value;
-    };
-
-    // Everything the program guarantees after any action; `before_` and `textsBefore_` are the
-    // model and the field texts the action started from.
-    void expectConsistentAfter(const PlayedAction& action);
     void expectFiniteModel();
     void expectValuesWithinBounds();
     void expectSwitchesAgree();
     void expectCheckedItemsAgree();
     void expectValuesPanelShowsTheLens();
-    void expectEntryTaken(const PlayedAction& action);
-    void expectStepWritten(const PlayedAction& action);
-    void expectOtherFieldsKept(const PlayedAction& action);
     void rememberTypedText(const PlayedAction& action);
     void expectFieldsShowTheModel();
-    void expectSameBenchAsAFreshWindow(const std::string& what);
-    void rememberStart();
-
-    const ThickLensUser* user_ = nullptr;
-    Model before_;
-    std::vector<QString> textsBefore_;
-    std::map<const ValueField*, TypedText> typedTexts_;
+    void sameDrawnChoices(TForm1& fresh);
 };
-
-void RandomActions::play(const testing_support::RandomRun& run)
-{
-    platform::Application::setTitle(QStringLiteral("Zaviv Ivozez"));
-    open(run.screen.c_str());
-    ThickLensUser user(form(), run.seed);
-    user_ = &user;
-    rememberStart();
-    testing_support::playRandomRun(run, user, [this](const PlayedAction& action) { expectConsistentAfter(action); });
-}
-
-void RandomActions::rememberStart()
-{
-    before_ = form().model;
-    textsBefore_.clear();
-    for (const ValueField& field : user_->fields())
-        textsBefore_.push_back(field.edit->text());
-}
 
 void RandomActions::expectConsistentAfter(const PlayedAction& action)
 {
@@ -186,25 +150,29 @@ void RandomActions::expectConsistentAfter(const PlayedAction& action)
     expectValuesWithinBounds();
     expectSwitchesAgree();
     expectCheckedItemsAgree();
+    testing_support::expectViewShown(form().model, *form().ui.zoom1, *form().ui.ScrollBar1);
     expectValuesPanelShowsTheLens();
+    // Enter gives what the field's rules make of the text: a clamped value with the limit text,
+    // a refused one kept with the typed text, the error box for a text that is no number.
+    // A spin click writes the field in its step format; only a click that did nothing at all
+    // (the aperture at the lens, the aperture width at its end) leaves the field as it was.
     if (action.entered)
-        expectEntryTaken(action);
-    else if (action.field >= 0)
-        expectStepWritten(action);
+        expectEntered(action, predictedEntry(*fieldOf(action), before(), action.typed));
+    else if (const ValueField* field = fieldOf(action))
+        expectStepWritten(action, stepText(*field, form().model));
     expectOtherFieldsKept(action);
-    testing_support::expectOnlyEntryErrorBoxes(action, user_->messages(), QStringLiteral("Zaviv Ivozez"));
+    testing_support::expectOnlyEntryErrorBoxes(action, user().messages(), kTitle);
     rememberTypedText(action);
     expectFieldsShowTheModel();
     // The bench that an Enter erased before its error box showed is drawn again once the box
     // has closed. (Not after every action: where only the rays were erased, as by the source
     // buttons, the glass is filled up to the dimensioning's lines of the last drawing, and a
     // pocket between them and a face keeps what was there.)
-    if (!user_->messages().empty())
+    if (!user().messages().empty())
         expectRedrawChangesNothing(action.description);
     expectFullEraseLeavesWhite(action.description);
     if (action.windowChanged)
-        expectSameBenchAsAFreshWindow(action.description);
-    rememberStart();
+        expectSameBenchAsAFreshWindow(action.description, [this](TForm1& fresh) { sameDrawnChoices(fresh); });
 }
 
 // Every 4- and 8-byte number of the model: the lens and its geometry, the cardinal points
@@ -213,7 +181,8 @@ void RandomActions::expectFiniteModel()
 {
     FiniteNumbers numbers;
     addLens(numbers, form().model);
-    addBundle(numbers, form().model);
+    testing_support::addBundle(numbers, form().model);
+    addRays(numbers, form().model);
     numbers.expectFinite();
 }
 
@@ -238,9 +207,6 @@ void RandomActions::expectValuesWithinBounds()
     const Ui::TDOptionen& options = form().DOptionen->ui;
     EXPECT_EQ(options.LabelStrDichte->text(), QString::number(m.StrahldichteWahl));
     EXPECT_EQ(options.LabelStrDicke->text(), QString::number(m.StrahldickeWahl));
-    expectWithin("XStauchung", m.XStauchung, 1, 8);
-    expectWithin("ScrollOffset", m.ScrollOffset, -200, 200);
-    EXPECT_EQ(m.ScrollOffset, -form().ui.ScrollBar1->value());
     EXPECT_FALSE(m.EditAtMin || m.EditAtLimit1 || m.EditAtLimit2) << "an entry flag left raised";
 }
 
@@ -254,12 +220,7 @@ void RandomActions::expectSwitchesAgree()
     EXPECT_TRUE(m.MainPainted);
     EXPECT_TRUE(ui.Panel1->isVisibleTo(window));
     EXPECT_TRUE(ui.PanelL->isVisibleTo(window));
-    EXPECT_EQ(platform::menu::isChecked(ui.MBlende1), m.BlendeOn);
-    EXPECT_EQ(ui.PanelBlende->isVisibleTo(window), m.BlendeOn);
-    EXPECT_EQ(ui.ButtonPunktquelle->isDown(), m.Punktquelle);
-    EXPECT_EQ(ui.buttonParallel->isDown(), !m.Punktquelle);
-    EXPECT_EQ(ui.EditPX->isEnabled(), m.Punktquelle);
-    EXPECT_EQ(ui.SpinButtonPX->isEnabled(), m.Punktquelle);
+    testing_support::expectLightAndApertureShown(m, ui, *window);
     EXPECT_EQ(ui.uebl->isDown(), m.PlanLinks);
     EXPECT_EQ(ui.uebr->isDown(), m.PlanRechts);
     EXPECT_EQ(ui.Edit1Rl->isEnabled(), !m.PlanLinks);
@@ -277,8 +238,8 @@ void RandomActions::expectSwitchesAgree()
     EXPECT_EQ(ui.Panel4->isVisibleTo(window), platform::menu::isChecked(ui.Werte1));
 }
 
-// At most one preset; one surroundings item, whose index is nA; one compression step; the
-// construction at the principal planes shows the planes.
+// At most one preset; one surroundings item, whose index is nA; the construction at the
+// principal planes shows the planes.
 void RandomActions::expectCheckedItemsAgree()
 {
     using platform::menu::isChecked;
@@ -295,9 +256,6 @@ void RandomActions::expectCheckedItemsAgree()
         }
     }
     EXPECT_EQ(checked, 1) << "surroundings items checked";
-    const QList<QAction*> zoom = ui.zoom1->actions();
-    for (int i = 0; i < int(zoom.size()); ++i)
-        EXPECT_EQ(isChecked(zoom[i]), i + 1 == m.XStauchung) << "compression item " << i;
     EXPECT_TRUE(!form().DBrechung->ui.BHaupt->isChecked() || isChecked(ui.Hauptebenen1))
         << "the construction at the principal planes without the planes";
 }
@@ -317,57 +275,15 @@ void RandomActions::expectValuesPanelShowsTheLens()
     }
 }
 
-// Enter gives what the field's rules make of the text: a clamped value with the limit text, a
-// refused one kept with the typed text, the error box for a text that is no number.
-void RandomActions::expectEntryTaken(const PlayedAction& action)
-{
-    const ValueField& field = user_->fields()[size_t(action.field)];
-    const EnteredValue expected = predictedEntry(field, before_, action.typed);
-    EXPECT_EQ(form().model.*field.value, expected.value) << field.name << " after Enter";
-    EXPECT_EQ(field.edit->text(), expected.text) << field.name << " after Enter";
-    EXPECT_EQ(user_->messages().size(), expected.errorBox ? 1u : 0u) << "error boxes";
-}
-
-// A spin click writes the field in its step format; only a click that did nothing at all (the
-// aperture at the lens, the aperture width at its end) leaves the field as it was.
-void RandomActions::expectStepWritten(const PlayedAction& action)
-{
-    const ValueField& field = user_->fields()[size_t(action.field)];
-    const Model& m = form().model;
-    const QString text = field.edit->text();
-    const bool unchanged = m.*field.value == before_.*field.value && text == textsBefore_[size_t(action.field)];
-    const double shown = shownOf(field, m);
-    EXPECT_TRUE(unchanged || text == platform::formatFixed(shown, field.stepPrecision, field.stepDecimals))
-        << field.name << " shows \"" << text.toStdString() << "\" of " << shown;
-}
-
-// A field's spin click or Enter changes no other field's value.
-void RandomActions::expectOtherFieldsKept(const PlayedAction& action)
-{
-    if (action.field < 0)
-        return;
-    const std::vector<ValueField>& fields = user_->fields();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (int(i) != action.field) {
-            EXPECT_EQ(form().model.*fields[i].value, before_.*fields[i].value) << fields[i].name;
-        }
-    }
-}
-
+// A typed text that stands in its field is remembered with the value it stands for where the
+// field took it as typed.
 void RandomActions::rememberTypedText(const PlayedAction& action)
 {
-    for (const ValueField& field : user_->fields())
-        if (typedTexts_.count(&field) && field.edit->text() != typedTexts_[&field].text)
-            typedTexts_.erase(&field);
-    if (!action.entered)
+    const ValueField* field = fieldOf(action);
+    if (!action.entered || field->edit->text() != action.typed)
         return;
-    const ValueField& field = user_->fields()[size_t(action.field)];
-    const EnteredValue entry = predictedEntry(field, before_, action.typed);
-    if (field.edit->text() != action.typed)
-        return;
-    TypedText& typed = typedTexts_[&field];
-    typed.text = action.typed;
-    typed.value = entry.taken ? std::optional<float>(entry.value) : std::nullopt;
+    const EnteredValue entry = predictedEntry(*field, before(), action.typed);
+    typedTexts().remember(*field->edit, action.typed, entry.taken ? std::optional(entry.value) : std::nullopt);
 }
 
 // Every field shows its value as one of its formats writes it, or holds a text typed into it:
@@ -375,37 +291,32 @@ void RandomActions::rememberTypedText(const PlayedAction& action)
 void RandomActions::expectFieldsShowTheModel()
 {
     const Model& m = form().model;
-    for (const ValueField& field : user_->fields()) {
+    for (const ValueField& field : fields()) {
         const QString text = field.edit->text();
-        const auto typed = typedTexts_.find(&field);
-        if (typed == typedTexts_.end()) {
+        const testing_support::TypedTexts::Text* typed = typedTexts().find(*field.edit);
+        if (!typed) {
             EXPECT_TRUE(writtenOf(field, m, text)) << field.name << " shows \"" << text.toStdString() << "\" of "
                                                    << shownOf(field, m);
-        } else if (typed->second.value) {
-            EXPECT_EQ(m.*field.value, *typed->second.value) << field.name << " still shows \"" << text.toStdString()
-                                                            << '"';
+        } else if (typed->value) {
+            EXPECT_EQ(m.*field.value, *typed->value) << field.name << " still shows \"" << text.toStdString() << '"';
         }
     }
 }
 
-// A fresh window on the same screen, in the same state and size, with the model and the
-// check marks and check boxes that the drawing reads, draws the same bench and strip.
-void RandomActions::expectSameBenchAsAFreshWindow(const std::string& what)
+// Gives the fresh window the check marks and check boxes of this one that the drawing reads.
+void RandomActions::sameDrawnChoices(TForm1& fresh)
 {
-    TForm1 fresh(form().screen());
-    fresh.model = form().model;
     const Ui::TForm1& ui = form().ui;
     for (const auto& [item, copy] : {std::pair{ui.Hauptebenen1, fresh.ui.Hauptebenen1},
                                      std::pair{ui.Werte1, fresh.ui.Werte1}, std::pair{ui.Pfeile1, fresh.ui.Pfeile1}})
         platform::menu::setChecked(copy, platform::menu::isChecked(item));
     fresh.DBrechung->ui.Bexakt->setChecked(form().DBrechung->ui.Bexakt->isChecked());
     fresh.DBrechung->ui.BHaupt->setChecked(form().DBrechung->ui.BHaupt->isChecked());
-    showAlike(fresh);
-    expectSamePictures(fresh, what);
 }
 
 TEST_F(RandomActions, EveryActionKeepsModelFieldsAndBenchConsistent)
 {
+    platform::Application::setTitle(kTitle);
     play(testing_support::randomRunFromEnvironment());
 }
 

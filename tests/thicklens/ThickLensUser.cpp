@@ -31,48 +31,45 @@ std::vector<ValueField> valueFields(TForm1& form)
 }
 
 ThickLensUser::ThickLensUser(TForm1& form, std::uint32_t seed)
-    : RandomUser(form, seed), form_(form), fields_(valueFields(form))
+    : FormUser(form, seed, valueFields(form))
 {
-    setFields(fields_);
 }
 
 PlayedAction ThickLensUser::playAction()
 {
-    const int kind = random().uniform(1, 100);
-    if (kind <= 30)
-        return spinAField();
-    if (kind <= 58)
-        return enterInAField();
-    if (kind <= 74)
-        return menuCommand(menuItems());
-    if (kind <= 79)
-        return compress(*form_.ui.zoom1);
-    if (kind <= 88)
-        return clickAButton({{form_.ui.uebl, "the left face's flat button"},
-                             {form_.ui.uebr, "the right face's flat button"},
-                             {form_.ui.ButtonPunktquelle, "the point source's button"},
-                             {form_.ui.buttonParallel, "the parallel beam's button"}});
-    if (kind <= 96)
-        return scroll(*form_.ui.ScrollBar1);
-    return switchWindowState();
+    Ui::TForm1& ui = form().ui;
+    return playOneOf({
+        {30, [this] { return spinAField(); }},
+        {28, [this] { return enterInAField(); }},
+        {16, [this] { return menuCommand(menuItems()); }},
+        {5, [this, &ui] { return compress(*ui.zoom1); }},
+        {9, [this, &ui] {
+             return clickAButton({{ui.uebl, "the left face's flat button"},
+                                  {ui.uebr, "the right face's flat button"},
+                                  {ui.ButtonPunktquelle, "the point source's button"},
+                                  {ui.buttonParallel, "the parallel beam's button"}});
+         }},
+        {8, [this, &ui] { return scroll(*ui.ScrollBar1); }},
+        {4, [this] { return switchWindowState(); }},
+    });
 }
 
 // Not the commands that leave the program or the bench: quit, print, printer set-up, help.
 std::vector<QAction*> ThickLensUser::menuItems() const
 {
-    const Ui::TForm1& ui = form_.ui;
+    const Ui::TForm1& ui = form().ui;
     return {ui.Neu1,   ui.Hauptebenen1, ui.Werte1, ui.Brechung1, ui.nA1,  ui.nA2,  ui.nA3, ui.nA4,
             ui.MBlende1, ui.Strahldicke1, ui.Pfeile1, ui.ChrAb1,    ui.Koma1, ui.BFW1, ui.Info1};
 }
 
 int ThickLensUser::answer(QDialog& dialog)
 {
-    if (&dialog == form_.DBrechung.get()) {
-        clickSometimes(*form_.DBrechung->ui.Bexakt);
-        clickSometimes(*form_.DBrechung->ui.BHaupt);
+    if (&dialog == form().DBrechung.get()) {
+        clickSometimes(*form().DBrechung->ui.Bexakt);
+        clickSometimes(*form().DBrechung->ui.BHaupt);
     }
-    if (&dialog == form_.DOptionen.get()) {
-        const Ui::TDOptionen& options = form_.DOptionen->ui;
+    if (&dialog == form().DOptionen.get()) {
+        const Ui::TDOptionen& options = form().DOptionen->ui;
         clickStepper(*options.SpinStrDichte, 30, *options.LabelStrDichte, "ray count");
         clickStepper(*options.SpinStrDicke, 8, *options.LabelStrDicke, "ray width");
     }

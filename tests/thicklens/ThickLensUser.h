@@ -2,7 +2,7 @@
 
 #include "thicklens/Main1.h"
 
-#include "support/RandomUser.h"
+#include "support/FormUser.h"
 
 #include <cstdint>
 #include <vector>
@@ -28,18 +28,13 @@ std::vector<ValueField> valueFields(thicklens::TForm1& form);
 // mouse clicks on the flat-face and source buttons, its menu commands with the refraction,
 // options and info dialogs answered at random, the compression items, the scroll bar and the
 // window's state.
-class ThickLensUser : public testing_support::RandomUser {
+class ThickLensUser : public testing_support::FormUser<thicklens::TForm1, ValueField> {
 public:
     ThickLensUser(thicklens::TForm1& form, std::uint32_t seed);
-
-    const std::vector<ValueField>& fields() const { return fields_; }
 
 private:
     testing_support::PlayedAction playAction() override;
     int answer(QDialog& dialog) override;
 
     std::vector<QAction*> menuItems() const;
-
-    thicklens::TForm1& form_;
-    std::vector<ValueField> fields_;
 };

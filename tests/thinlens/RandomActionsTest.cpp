@@ -2,7 +2,9 @@
 #include "ThinLensWindow.h"
 
 #include "support/EntryTexts.h"
+#include "support/RandomActionsFixture.h"
 #include "support/RandomRun.h"
+#include "support/ViewChecks.h"
 
 #include "platform/MenuItem.h"
 #include "platform/Numbers.h"
@@ -11,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <optional>
 
 using testing_support::expectWithin;
@@ -77,15 +78,12 @@ std::vector<std::pair<std::string, double>> numbersOf(const Model& m)
     return numbers;
 }
 
-class RandomActions : public ThinLensWindow {
+class RandomActions : public testing_support::RandomActionsFixture<ThinLensWindow, ThinLensUser> {
 protected:
-    // Plays the run on a fresh window and checks after each action.
-    void play(const testing_support::RandomRun& run);
+    // Everything the program guarantees after any action.
+    void expectConsistentAfter(const PlayedAction& action) override;
 
 private:
-    // Everything the program guarantees after any action; `before_` is the model the action
-    // started from.
-    void expectConsistentAfter(const PlayedAction& action);
     void expectFiniteModel();
     void expectValuesWithinBounds();
     void expectSwitchesAgree();
@@ -95,45 +93,24 @@ private:
     void expectFlagRulesKept(const PlayedAction& action, const Model& before);
     void expectKnownMessages(const PlayedAction& action, const std::vector<platform::Message>& messages);
     void rememberRefusedText(const PlayedAction& action);
-
-    const ValueField* fieldOf(const PlayedAction& action) const;
-
-    const ThinLensUser* user_ = nullptr;
-    Model before_;
-    // The text of a refused entry stays in its field until something writes the field.
-    std::map<const ValueField*, QString> refusedTexts_;
 };
-
-void RandomActions::play(const testing_support::RandomRun& run)
-{
-    open(run.screen.c_str());
-    ThinLensUser user(form(), run.seed);
-    user_ = &user;
-    before_ = form().model;
-    testing_support::playRandomRun(run, user, [this](const PlayedAction& action) { expectConsistentAfter(action); });
-}
-
-const ValueField* RandomActions::fieldOf(const PlayedAction& action) const
-{
-    return action.field < 0 ? nullptr : &user_->fields()[size_t(action.field)];
-}
 
 void RandomActions::expectConsistentAfter(const PlayedAction& action)
 {
-    const std::vector<platform::Message>& messages = user_->messages();
+    const std::vector<platform::Message>& messages = user().messages();
     expectFiniteModel();
     expectValuesWithinBounds();
     expectSwitchesAgree();
+    testing_support::expectViewShown(form().model, *form().ui.Zoom1, *form().ui.ScrollBar1);
     if (action.entered)
-        expectEntryTaken(action, before_, messages);
-    expectFlagRulesKept(action, before_);
+        expectEntryTaken(action, before(), messages);
+    expectFlagRulesKept(action, before());
     expectKnownMessages(action, messages);
     rememberRefusedText(action);
     expectFieldsShowTheModel();
     expectFullEraseLeavesWhite(action.description);
     if (action.maximised)
         expectSameBenchAsAFreshWindow(action.description);
-    before_ = form().model;
 }
 
 void RandomActions::expectFiniteModel()
@@ -159,9 +136,6 @@ void RandomActions::expectValuesWithinBounds()
     expectWithin("BlendeX", m.BlendeX, -100, 100);
     EXPECT_GE(std::fabs(m.BlendeX), 1.0f) << "aperture at " << m.BlendeX;
     expectWithin("BlendeBreite", m.BlendeBreite, 0, 100);
-    expectWithin("XStauchung", m.XStauchung, 1, 8);
-    expectWithin("ScrollOffset", m.ScrollOffset, -200, 200);
-    EXPECT_EQ(m.ScrollOffset, -form().ui.ScrollBar1->value());
     expectWithin("Strahldicke", m.Strahldicke, 0, 15);
     expectWithin("StrahldickeWahl", m.StrahldickeWahl, 0, 15);
     EXPECT_EQ(form().DOptionen->ui.LabelStrDicke->text(), QString::number(m.StrahldickeWahl));
@@ -193,9 +167,6 @@ void RandomActions::expectSwitchesAgree()
     EXPECT_FALSE(m.BemassungGauss && m.BemassungNewton);
     EXPECT_EQ(isChecked(ui.Pfeile1->menuAction()), m.BemassungGauss || m.BemassungNewton);
     EXPECT_TRUE(!isChecked(ui.ChrAb1) || !m.LichtEinfarbig) << "chromatic preset checked in monochrome light";
-    const QList<QAction*> zoom = ui.Zoom1->actions();
-    for (int i = 0; i < int(zoom.size()); ++i)
-        EXPECT_EQ(isChecked(zoom[i]), i + 1 == m.XStauchung) << "compression item " << i;
 
     QWidget* window = &form();
     EXPECT_EQ(ui.PanelL->isVisibleTo(window), m.ObjPfeil);
@@ -259,21 +230,19 @@ void RandomActions::expectKnownMessages(const PlayedAction& action, const std::v
     }
 }
 
+// The text of a refused entry stays in its field until something writes the field.
 void RandomActions::rememberRefusedText(const PlayedAction& action)
 {
-    for (const ValueField& field : user_->fields())
-        if (refusedTexts_.count(&field) && field.edit->text() != refusedTexts_[&field])
-            refusedTexts_.erase(&field);
     const ValueField* field = fieldOf(action);
     if (action.entered && !typedNumber(action.typed, field->texts.signedKeys) && field->edit->text() == action.typed)
-        refusedTexts_[field] = action.typed;
+        typedTexts().remember(*field->edit, action.typed);
 }
 
 // Every visible field shows its value, up to the rounding of its format.
 void RandomActions::expectFieldsShowTheModel()
 {
-    for (const ValueField& field : user_->fields()) {
-        if (!field.edit->isVisible() || refusedTexts_.count(&field))
+    for (const ValueField& field : fields()) {
+        if (!field.edit->isVisible() || typedTexts().find(*field.edit))
             continue;
         const QString text = field.edit->text();
         const std::optional<double> shown = platform::textToFloat(text);

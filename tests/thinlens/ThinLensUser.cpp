@@ -57,51 +57,46 @@ std::vector<ValueField> valueFields(TForm1& form)
 }
 
 ThinLensUser::ThinLensUser(TForm1& form, std::uint32_t seed)
-    : RandomUser(form, seed), form_(form), fields_(valueFields(form))
+    : FormUser(form, seed, valueFields(form))
 {
-    setFields(fields_);
 }
 
 PlayedAction ThinLensUser::playAction()
 {
-    const int kind = random().uniform(1, 100);
-    if (kind <= 35)
-        return spinAField();
-    if (kind <= 65)
-        return enterInAField();
-    if (kind <= 77)
-        return menuCommand(menuItems());
-    if (kind <= 85)
-        return compress(*form_.ui.Zoom1);
-    if (kind <= 94)
-        return scroll(*form_.ui.ScrollBar1);
-    if (kind <= 97)
-        return switchWindowState();
-    return closeScreenWindow();
+    Ui::TForm1& ui = form().ui;
+    return playOneOf({
+        {35, [this] { return spinAField(); }},
+        {30, [this] { return enterInAField(); }},
+        {12, [this] { return menuCommand(menuItems()); }},
+        {8, [this, &ui] { return compress(*ui.Zoom1); }},
+        {9, [this, &ui] { return scroll(*ui.ScrollBar1); }},
+        {3, [this] { return switchWindowState(); }},
+        {3, [this] { return closeScreenWindow(); }},
+    });
 }
 
 std::vector<QAction*> ThinLensUser::menuItems() const
 {
-    const Ui::TForm1& ui = form_.ui;
+    const Ui::TForm1& ui = form().ui;
     return {ui.Neu1,  ui.MLicht1,  ui.Abbildungsgegenstand1, ui.MenuBlende1, ui.Strahldicke1, ui.Gau1,
             ui.Newton1, ui.MenuSchirm1, ui.Fenster1, ui.ChrAb1, ui.Info1};
 }
 
 PlayedAction ThinLensUser::closeScreenWindow()
 {
-    if (!form_.Form2->isVisible())
+    if (!form().Form2->isVisible())
         return named("no screen window to close");
-    form_.Form2->ui.closeBtn->click();
+    form().Form2->ui.closeBtn->click();
     return named("screen window closed with its button");
 }
 
 int ThinLensUser::answer(QDialog& dialog)
 {
-    if (&dialog == form_.DLicht.get())
-        clickOneOf({form_.DLicht->ui.Lein, form_.DLicht->ui.Ldrei});
-    if (&dialog == form_.DAbbildung.get())
-        clickOneOf({form_.DAbbildung->ui.APfeil, form_.DAbbildung->ui.AFahne});
-    if (&dialog == form_.DOptionen.get())
-        clickStepper(*form_.DOptionen->ui.SpinStrDicke, 20, *form_.DOptionen->ui.LabelStrDicke, "ray width");
+    if (&dialog == form().DLicht.get())
+        clickOneOf({form().DLicht->ui.Lein, form().DLicht->ui.Ldrei});
+    if (&dialog == form().DAbbildung.get())
+        clickOneOf({form().DAbbildung->ui.APfeil, form().DAbbildung->ui.AFahne});
+    if (&dialog == form().DOptionen.get())
+        clickStepper(*form().DOptionen->ui.SpinStrDicke, 20, *form().DOptionen->ui.LabelStrDicke, "ray width");
     return close(dialog, random().chance(60));
 }

@@ -2,7 +2,7 @@
 
 #include "thinlens/Main2.h"
 
-#include "support/RandomUser.h"
+#include "support/FormUser.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,11 +31,9 @@ std::vector<ValueField> valueFields(thinlens::TForm1& form);
 // A user of the thin-lens window: spin clicks and Enter with random texts in its value fields,
 // its menu commands with the light, object-kind and options dialogs answered at random, the
 // compression items, the scroll bar, the window's state and the screen window's close button.
-class ThinLensUser : public testing_support::RandomUser {
+class ThinLensUser : public testing_support::FormUser<thinlens::TForm1, ValueField> {
 public:
     ThinLensUser(thinlens::TForm1& form, std::uint32_t seed);
-
-    const std::vector<ValueField>& fields() const { return fields_; }
 
 private:
     testing_support::PlayedAction playAction() override;
@@ -43,7 +41,4 @@ private:
 
     testing_support::PlayedAction closeScreenWindow();
     std::vector<QAction*> menuItems() const;
-
-    thinlens::TForm1& form_;
-    std::vector<ValueField> fields_;
 };
