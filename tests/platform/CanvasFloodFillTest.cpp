@@ -114,8 +114,8 @@ void drawComb(QImage& image)
 // above and below over the run's columns) and each run reads one pixel beyond it: at most four
 // reads a pixel. Each run makes five row searches of its own and one more for each run it
 // meets in a neighbour row; two neighbour rows overlap in fewer pairs of runs than they hold
-// runs: fewer than ten searches a run. A search that looks along whole rows, or at a run again
-// for each run that meets it, does many times more on the narrow regions.
+// runs: fewer than ten searches a run. A search that looks along the whole neighbour rows of
+// each run does many times more on all but the whole image.
 TEST(FloodFillWorkTest, GrowsWithTheRegionFilledNotWithTheImage)
 {
     const struct {
