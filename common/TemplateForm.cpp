@@ -127,6 +127,16 @@ bool TemplateForm::IsMaximized() const
     return platform::isMaximized(this);
 }
 
+platform::Canvas& TemplateForm::Image1Canvas() const
+{
+    return image1_->canvas();
+}
+
+platform::Canvas& TemplateForm::Image2Canvas() const
+{
+    return image2_->canvas();
+}
+
 ViewRange TemplateForm::viewRange() const
 {
     return {frame_->XStauchung, frame_->ScrollOffset, viewCentre_};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Bench.h"
 #include "common/FrameModel.h"
 #include "common/Mapping.h"
 #include "common/Strahl.h"
@@ -37,7 +38,7 @@ namespace common {
 // of the window's state or size, and when the window manager reports a frame of another width
 // than the bench was laid out for (a program paints then only while maximised, or in every
 // state). It is queued, so it never runs in the middle of a handler.
-class TemplateForm : public QMainWindow {
+class TemplateForm : public QMainWindow, public virtual Bench {
     Q_OBJECT
 public:
     enum class PaintWhen { Maximized, InEveryState };
@@ -46,28 +47,26 @@ public:
     int Width() const;
     // Form1.Width as the bench was last laid out for it: the width every drawing maps with,
     // so that an erase in a window that has since taken another size covers what was drawn.
-    int LayoutWidth() const;
+    int LayoutWidth() const override;
     int ClientHeight() const;
     bool IsMaximized() const;
 
     platform::Image* Image1() const { return image1_; }
     platform::Image* Image2() const { return image2_; }
 
-    // The world range in view, and the bench's mapping at the width it was laid out for.
-    ViewRange viewRange() const;
-    XView xView() const;
-    // The mapping and the drawing calls in world units, on Image1's canvas. Far points keep
-    // their value as doubles up to the canvas, which clips them.
-    double ScreenXExact(double x) const;
-    double ScreenYExact(double y) const;
-    int ScreenX(double x) const;
-    int ScreenY(double y) const;
-    void WorldMoveTo(double x, double y);
-    void WorldLineTo(double x, double y);
-    // A filled polygon through world points, with the bench's current pen and brush.
-    void WorldPolygon(std::span<const TWeltPunkt> points);
-    // A move to the first point and a line to each next one; nothing for no points.
-    void WorldPath(std::span<const TWeltPunkt> points);
+    // The bench as its drawing units see it.
+    platform::Canvas& Image1Canvas() const override;
+    platform::Canvas& Image2Canvas() const override;
+    ViewRange viewRange() const override;
+    XView xView() const override;
+    double ScreenXExact(double x) const override;
+    double ScreenYExact(double y) const override;
+    int ScreenX(double x) const override;
+    int ScreenY(double y) const override;
+    void WorldMoveTo(double x, double y) override;
+    void WorldLineTo(double x, double y) override;
+    void WorldPolygon(std::span<const TWeltPunkt> points) override;
+    void WorldPath(std::span<const TWeltPunkt> points) override;
 
     virtual void EraseAll() = 0;
     virtual void EraseAxis() = 0;

@@ -3,6 +3,7 @@
 #include "support/MessageRecorder.h"
 #include "support/ModalAnswer.h"
 #include "support/PixelProbe.h"
+#include "support/UiAccess.h"
 #include "support/TestScreens.h"
 
 #include "platform/Canvas.h"
@@ -36,7 +37,7 @@ template <class Form>
 class BenchWindow : public ::testing::Test {
 protected:
     using Model = std::remove_reference_t<decltype(std::declval<Form&>().model)>;
-    using FormUi = std::remove_reference_t<decltype(std::declval<Form&>().ui)>;
+    using FormUi = std::remove_reference_t<decltype(common::UiAccess::of(std::declval<Form&>()))>;
 
     // A click on a spin button of a model made ready by `before`: the value it leaves and the
     // text its field shows then; no `shown` means the click does nothing at all.
@@ -58,6 +59,13 @@ protected:
         settle();
     }
     Form& form() { return *form_; }
+    // The main window's widgets, and a dialog's.
+    FormUi& ui() { return common::UiAccess::of(*form_); }
+    template <class Dialog>
+    static auto& uiOf(Dialog& dialog)
+    {
+        return common::UiAccess::of(dialog);
+    }
     const QImage& bench() { return form_->Image1()->bitmap(); }
     const QImage& strip() { return form_->Image2()->bitmap(); }
 
@@ -89,7 +97,7 @@ protected:
             (ok ? form_->DOptionen->ui.OKBtn : form_->DOptionen->ui.CancelBtn)->click();
             return dialog.result();
         });
-        form_->ui.Strahldicke1->trigger();
+        ui().Strahldicke1->trigger();
         settle();
     }
 
@@ -139,7 +147,7 @@ protected:
             open();
             change([](Model& m) { m.BlendeOn = true; });
             change(c.before);
-            platform::Edit* field = form_->ui.*c.field;
+            platform::Edit* field = ui().*c.field;
             field->setText(QStringLiteral("typed"));
             const QImage before = bench().copy();
             (*form_.*c.click)();
