@@ -3,7 +3,6 @@
 #include "thicklens/Main1.h"
 
 #include "platform/DialogForm.h"
-#include "platform/MenuItem.h"
 
 namespace thicklens {
 
@@ -12,6 +11,26 @@ TDBrechung::TDBrechung(TForm1& form, QScreen* screen)
 {
     ui.setupUi(this);
     platform::makeOkCancelForm(this, screen, ui.OKBtn, ui.CancelBtn, [this] { OKBtnClick(); });
+}
+
+bool TDBrechung::BexaktChecked() const
+{
+    return ui.Bexakt->isChecked();
+}
+
+bool TDBrechung::BHauptChecked() const
+{
+    return ui.BHaupt->isChecked();
+}
+
+void TDBrechung::setBexaktChecked(bool checked)
+{
+    ui.Bexakt->setChecked(checked);
+}
+
+void TDBrechung::setBHauptChecked(bool checked)
+{
+    ui.BHaupt->setChecked(checked);
 }
 
 void TDBrechung::OKBtnClick()
@@ -23,8 +42,8 @@ void TDBrechung::OKBtnClick()
         form_.DrawAxis();
         form_.Pfeil->DrawStrahlen();
     }
-    if (ui.BHaupt->isChecked())
-        platform::menu::setChecked(form_.ui.Hauptebenen1, true);
+    if (BHauptChecked())
+        form_.CheckHauptebenen1();
 }
 
 } // namespace thicklens

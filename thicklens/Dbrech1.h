@@ -19,12 +19,18 @@ public:
     // Made hidden over the main window, centred on the screen.
     TDBrechung(TForm1& form, QScreen* screen);
 
-    Ui::TDBrechung ui;
+    // The check boxes "exakt  (rot)" and "an Hauptebenen  (grün)".
+    bool BexaktChecked() const;
+    bool BHauptChecked() const;
+    void setBexaktChecked(bool checked);
+    void setBHauptChecked(bool checked);
 
     // Once the window has been painted: the rays drawn under the choice when the dialog was
     // opened erased, the lens, the axis and the rays of the new choice drawn. The construction
     // brings the principal planes with it.
     void OKBtnClick();
+
+    Ui::TDBrechung ui;
 
 private:
     TForm1& form_;

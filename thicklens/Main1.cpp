@@ -48,7 +48,7 @@ constexpr float kUmgebung[] = {1.0f, 1.333f, 1.458f, 2.417f};
 // The lens's left vertex stands at 3/8 of the width.
 TForm1::TForm1(QScreen* screen)
     : common::BundleForm(std::make_unique<Model>(), kViewCentre)
-    , model(static_cast<Model&>(frameModel()))
+    , LensBench(static_cast<Model&>(frameModel()))
 {
     screen = setUpForm(ui, screen);
     bindTemplateControls(ui.Image1, ui.Image2, ui.FormCanvas, ui.zoom1);
@@ -307,7 +307,7 @@ void TForm1::faceSwitched()
     if (model.PlanLinks && model.PlanRechts) {
         for (QAction* item : {ui.Hauptebenen1, ui.Werte1, ui.Pfeile1})
             platform::menu::setChecked(item, false);
-        DBrechung->ui.BHaupt->setChecked(false);
+        DBrechung->setBHauptChecked(false);
         ui.Panel4->setVisible(false);
     }
     RedrawAll();
@@ -328,7 +328,7 @@ void TForm1::enableFaces()
 // The planes cannot be switched off while the construction at them is shown.
 void TForm1::Hauptebenen1Click()
 {
-    const bool on = DBrechung->ui.BHaupt->isChecked() ? true : !platform::menu::isChecked(ui.Hauptebenen1);
+    const bool on = BHauptChecked() ? true : !platform::menu::isChecked(ui.Hauptebenen1);
     platform::menu::setChecked(ui.Hauptebenen1, on);
     if (!model.MainPainted)
         return;
@@ -356,13 +356,12 @@ void TForm1::Werte1Click()
 // stay those the boxes say.
 void TForm1::Brechung1Click()
 {
-    Ui::TDBrechung& brechung = DBrechung->ui;
-    model.PrevExakt = brechung.Bexakt->isChecked();
-    model.PrevHaupt = brechung.BHaupt->isChecked();
+    model.PrevExakt = DBrechung->BexaktChecked();
+    model.PrevHaupt = DBrechung->BHauptChecked();
     if (platform::ShowModal(*DBrechung) == QDialog::Accepted)
         return;
-    brechung.Bexakt->setChecked(model.PrevExakt);
-    brechung.BHaupt->setChecked(model.PrevHaupt);
+    DBrechung->setBexaktChecked(model.PrevExakt);
+    DBrechung->setBHauptChecked(model.PrevHaupt);
 }
 
 void TForm1::nA1Click(QAction* Sender)
@@ -609,7 +608,62 @@ void TForm1::EditBlendeYKeyPress(char& Key)
 
 bool TForm1::HauptebenenShown() const
 {
-    return DBrechung->ui.BHaupt->isChecked() || platform::menu::isChecked(ui.Hauptebenen1);
+    return BHauptChecked() || platform::menu::isChecked(ui.Hauptebenen1);
+}
+
+bool TForm1::Werte1Checked() const
+{
+    return platform::menu::isChecked(ui.Werte1);
+}
+
+bool TForm1::Pfeile1Checked() const
+{
+    return platform::menu::isChecked(ui.Pfeile1);
+}
+
+bool TForm1::BexaktChecked() const
+{
+    return DBrechung->BexaktChecked();
+}
+
+bool TForm1::BHauptChecked() const
+{
+    return DBrechung->BHauptChecked();
+}
+
+QLabel* TForm1::LabelsFl() const
+{
+    return ui.LabelsFl;
+}
+
+QLabel* TForm1::Labelf() const
+{
+    return ui.Labelf;
+}
+
+QLabel* TForm1::LabelsF_() const
+{
+    return ui.LabelsF_;
+}
+
+QLabel* TForm1::Labelf_() const
+{
+    return ui.Labelf_;
+}
+
+QLabel* TForm1::LabelsH() const
+{
+    return ui.LabelsH;
+}
+
+QLabel* TForm1::LabelsH_() const
+{
+    return ui.LabelsH_;
+}
+
+void TForm1::CheckHauptebenen1()
+{
+    platform::menu::setChecked(ui.Hauptebenen1, true);
 }
 
 // The axis is not erased: the redraw draws it again over any white ray that crossed it.

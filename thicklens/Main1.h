@@ -2,6 +2,7 @@
 
 #include "thicklens/Dbrech1.h"
 #include "thicklens/Doption1.h"
+#include "thicklens/LensBench.h"
 #include "thicklens/Model.h"
 #include "thicklens/ULinse.h"
 #include "thicklens/UStrahlen.h"
@@ -20,15 +21,14 @@ class QScreen;
 namespace thicklens {
 
 // The main window of the thick-lens bench: its menus, input panels, the bench (Image1) and
-// the dimension strip (Image2). It owns the model, so a fresh window is a fresh program.
-class TForm1 : public common::BundleForm {
+// the dimension strip (Image2). It owns the model, so a fresh window is a fresh program. It is
+// the bench its drawing units see.
+class TForm1 : public common::BundleForm, public LensBench {
     Q_OBJECT
 public:
     // Made on the given screen (the primary one by default) and scaled to it.
     explicit TForm1(QScreen* screen = nullptr);
 
-    // Made by the window before anything else of it.
-    Model& model;
     Ui::TForm1 ui;
 
     // The optics objects, made by FormCreate with the one aperture plate of the run.
@@ -45,9 +45,21 @@ public:
     void EraseStrahlen() override;
     void ScrollBar1Change();
 
-    // The principal planes and focal points are shown while "&Hauptebenen && Brennweiten" is
-    // checked or the construction at the principal planes is drawn.
-    bool HauptebenenShown() const;
+    // The toggles and labels the drawing units read and write.
+    bool HauptebenenShown() const override;
+    bool Werte1Checked() const override;
+    bool Pfeile1Checked() const override;
+    bool BexaktChecked() const override;
+    bool BHauptChecked() const override;
+    QLabel* LabelsFl() const override;
+    QLabel* Labelf() const override;
+    QLabel* LabelsF_() const override;
+    QLabel* Labelf_() const override;
+    QLabel* LabelsH() const override;
+    QLabel* LabelsH_() const override;
+    // Checks "&Hauptebenen && Brennweiten", as the construction at the principal planes brings
+    // the planes with it.
+    void CheckHauptebenen1();
 
     // "&Neu": the start lens, source and ray options in vacuum, no aperture and no preset; the
     // light, the aperture's place and width, the view and the check marks stay.

@@ -1,14 +1,13 @@
 #include "thicklens/ULinse.h"
 
-#include "thicklens/Main1.h"
+#include "thicklens/LensBench.h"
+#include "thicklens/Model.h"
 
 #include "common/CanvasStyle.h"
 #include "common/DimensionArrow.h"
 #include "common/SilverErase.h"
 #include "platform/Canvas.h"
-#include "platform/Image.h"
 #include "platform/Label.h"
-#include "platform/MenuItem.h"
 #include "platform/Numbers.h"
 #include "platform/Pixels.h"
 
@@ -32,67 +31,67 @@ double halfOf(double pixels)
 
 } // namespace
 
-Tlinse::Tlinse(TForm1& form)
-    : form_(form)
+Tlinse::Tlinse(LensBench& lensBench)
+    : lensBench_(lensBench)
 {
 }
 
 platform::Canvas& Tlinse::bench()
 {
-    return form_.Image1()->canvas();
+    return lensBench_.Image1Canvas();
 }
 
 platform::Canvas& Tlinse::strip()
 {
-    return form_.Image2()->canvas();
+    return lensBench_.Image2Canvas();
 }
 
 int Tlinse::axisRow() const
 {
-    return form_.Image1()->ClientHeight() / 2;
+    return lensBench_.Image1Canvas().height() / 2;
 }
 
 double Tlinse::xS() const
 {
-    return form_.model.Pix[1].x();
+    return lensBench_.model.Pix[1].x();
 }
 
 double Tlinse::xSStrich() const
 {
-    return form_.model.Pix[5].x();
+    return lensBench_.model.Pix[5].x();
 }
 
 double Tlinse::xH() const
 {
-    return xS() + form_.model.h1Pix;
+    return xS() + lensBench_.model.h1Pix;
 }
 
 double Tlinse::xHStrich() const
 {
-    return xSStrich() + form_.model.h2Pix;
+    return xSStrich() + lensBench_.model.h2Pix;
 }
 
 double Tlinse::xF() const
 {
-    return xS() + form_.model.sFPix;
+    return xS() + lensBench_.model.sFPix;
 }
 
 double Tlinse::xFStrich() const
 {
-    return xSStrich() + form_.model.sFStrichPix;
+    return xSStrich() + lensBench_.model.sFStrichPix;
 }
 
 void Tlinse::Init()
 {
     common::setMarkColours(bench(), platform::clBlack, platform::clSilver);
-    form_.model.Linse = ComputeLensGeometry(form_.model.shape());
+    lensBench_.model.Linse = ComputeLensGeometry(lensBench_.model.shape());
 }
 
 void Tlinse::ComputePixels()
 {
-    Model& m = form_.model;
+    Model& m = lensBench_.model;
     for (std::size_t k = 1; k < m.Pix.size(); ++k)
-        m.Pix[k] = {form_.ScreenXExact(m.Linse.Pt[k].x), form_.ScreenYExact(m.Linse.Pt[k].y)};
+        m.Pix[k] = {lensBench_.ScreenXExact(m.Linse.Pt[k].x), lensBench_.ScreenYExact(m.Linse.Pt[k].y)};
 }
 
 // A face is the arc in the box Pix[box], Pix[box + 1] from the ray through Pix[box + 2] to the
@@ -100,7 +99,7 @@ void Tlinse::ComputePixels()
 // corners.
 void Tlinse::paintFace(bool flat, int box, int flatFrom, int flatTo)
 {
-    const Model& m = form_.model;
+    const Model& m = lensBench_.model;
     platform::Canvas& canvas = bench();
     if (flat) {
         common::paintLine(canvas, m.Pix[flatFrom].x(), m.Pix[flatFrom].y(), m.Pix[flatTo].x(), m.Pix[flatTo].y());
@@ -112,7 +111,7 @@ void Tlinse::paintFace(bool flat, int box, int flatFrom, int flatTo)
 
 void Tlinse::PaintOutline()
 {
-    const Model& m = form_.model;
+    const Model& m = lensBench_.model;
     platform::Canvas& canvas = bench();
     canvas.pen.width = 2;
     paintFace(m.PlanLinks, 1, 9, 10);
@@ -126,21 +125,20 @@ void Tlinse::PaintOutline()
 
 void Tlinse::Draw()
 {
-    const Ui::TForm1& ui = form_.ui;
     Init();
     ComputePixels();
     PaintOutline();
-    if (form_.HauptebenenShown()) {
+    if (lensBench_.HauptebenenShown()) {
         DrawHauptebenen();
         DrawBrennpunkte();
-    } else if (platform::menu::isChecked(ui.Werte1) || platform::menu::isChecked(ui.Pfeile1)) {
+    } else if (lensBench_.Werte1Checked() || lensBench_.Pfeile1Checked()) {
         ComputeHauptebenen();
-        if (!form_.model.Kardinal.Afokal)
+        if (!lensBench_.model.Kardinal.Afokal)
             ComputeHauptebenenPixels();
     }
-    if (platform::menu::isChecked(ui.Werte1))
+    if (lensBench_.Werte1Checked())
         ShowWerte();
-    if (platform::menu::isChecked(ui.Pfeile1) && !form_.model.Kardinal.Afokal)
+    if (lensBench_.Pfeile1Checked() && !lensBench_.model.Kardinal.Afokal)
         DrawBemassung();
 }
 
@@ -160,7 +158,7 @@ void Tlinse::Erase()
 // The lens's box: its vertices and rim corners, which the faces never pass.
 void Tlinse::eraseCutOffGlass()
 {
-    const Model& m = form_.model;
+    const Model& m = lensBench_.model;
     double left = m.Pix[1].x();
     double right = left;
     for (const int k : {5, 9, 11}) {
@@ -181,7 +179,7 @@ void Tlinse::setMarks(platform::Color pen, platform::Color benchBrush, platform:
 
 void Tlinse::ComputeHauptebenen()
 {
-    Model& m = form_.model;
+    Model& m = lensBench_.model;
     thicklens::ComputeHauptebenen(m.Kardinal, m.Linse, m.PlanLinks, m.PlanRechts, m.nL, m.nA);
 }
 
@@ -189,8 +187,8 @@ void Tlinse::ComputeHauptebenen()
 // distances of a nearly afocal lens keep their value.
 void Tlinse::ComputeHauptebenenPixels()
 {
-    Model& m = form_.model;
-    const double scale = form_.xView().Scale();
+    Model& m = lensBench_.model;
+    const double scale = lensBench_.xView().Scale();
     m.sFPix = platform::roundHalfEven(m.Kardinal.sF * scale);
     m.sFStrichPix = platform::roundHalfEven(m.Kardinal.sFStrich * scale);
     m.h1Pix = platform::roundHalfEven(m.Kardinal.h1 * scale);
@@ -199,9 +197,9 @@ void Tlinse::ComputeHauptebenenPixels()
 
 void Tlinse::PaintHauptebenen()
 {
-    const Model& m = form_.model;
+    const Model& m = lensBench_.model;
     platform::Canvas& canvas = bench();
-    const int H1 = form_.Image1()->ClientHeight();
+    const int H1 = lensBench_.Image1Canvas().height();
     const double rim = m.Pix[9].y();
     const double top = rim - 20;
     common::paintLine(canvas, xH(), top, xH(), H1);
@@ -214,7 +212,7 @@ void Tlinse::PaintHauptebenen()
         canvas.TextOut(xH() - 20, 2, QStringLiteral("H"));
         canvas.TextOut(xHStrich() + 10, 2, QStringLiteral("H\u00B4"));
     }
-    const int tick = platform::toPixel(3.0 * form_.Image2()->ClientHeight() / 4);
+    const int tick = platform::toPixel(3.0 * lensBench_.Image2Canvas().height() / 4);
     common::paintLine(strip(), xH(), 0, xH(), tick);
     common::paintLine(strip(), xHStrich(), 0, xHStrich(), tick);
 }
@@ -223,7 +221,7 @@ void Tlinse::DrawHauptebenen()
 {
     setMarks(platform::clGreen, platform::clWhite, platform::clWhite);
     ComputeHauptebenen();
-    if (form_.model.Kardinal.Afokal)
+    if (lensBench_.model.Kardinal.Afokal)
         return;
     ComputeHauptebenenPixels();
     PaintHauptebenen();
@@ -237,7 +235,7 @@ void Tlinse::EraseHauptebenen()
 
 void Tlinse::PaintBrennpunkte()
 {
-    if (std::fabs(form_.model.Kardinal.sF) > kFernBrennpunkt)
+    if (std::fabs(lensBench_.model.Kardinal.sF) > kFernBrennpunkt)
         return;
     platform::Canvas& canvas = bench();
     const int y0 = axisRow();
@@ -250,7 +248,7 @@ void Tlinse::PaintBrennpunkte()
 
 void Tlinse::DrawBrennpunkte()
 {
-    if (form_.model.Kardinal.Afokal)
+    if (lensBench_.model.Kardinal.Afokal)
         return;
     setMarks(platform::clBlue, platform::clBlue, platform::clWhite);
     PaintBrennpunkte();
@@ -264,15 +262,18 @@ void Tlinse::EraseBrennpunkte()
 
 void Tlinse::ShowWerte()
 {
-    const Model& m = form_.model;
-    const Ui::TForm1& ui = form_.ui;
+    const Model& m = lensBench_.model;
     const CardinalPoints& k = m.Kardinal;
     struct Wert {
         QLabel* label;
         double value;
     };
-    const Wert werte[] = {{ui.LabelsFl, k.sF}, {ui.Labelf, k.sF - k.h1}, {ui.LabelsF_, k.sFStrich},
-                          {ui.Labelf_, k.sFStrich - k.h2}, {ui.LabelsH, k.h1}, {ui.LabelsH_, k.h2}};
+    const Wert werte[] = {{lensBench_.LabelsFl(), k.sF},
+                          {lensBench_.Labelf(), k.sF - k.h1},
+                          {lensBench_.LabelsF_(), k.sFStrich},
+                          {lensBench_.Labelf_(), k.sFStrich - k.h2},
+                          {lensBench_.LabelsH(), k.h1},
+                          {lensBench_.LabelsH_(), k.h2}};
     for (const Wert& wert : werte) {
         if (k.Afokal) {
             platform::setLabelFont(wert.label, QStringLiteral("Symbol"), 12);
@@ -287,8 +288,8 @@ void Tlinse::ShowWerte()
 void Tlinse::PaintBemassung()
 {
     platform::Canvas& canvas = bench();
-    const int H1 = form_.Image1()->ClientHeight();
-    const int H2 = form_.Image2()->ClientHeight();
+    const int H1 = lensBench_.Image1Canvas().height();
+    const int H2 = lensBench_.Image2Canvas().height();
     common::paintLine(canvas, xS(), H1 / 2, xS(), H1);
     common::paintLine(canvas, xSStrich(), H1 / 2, xSStrich(), H1);
     canvas.TextOut(xS() - 13, H1 / 2 - 17, QStringLiteral("S"));
@@ -307,9 +308,9 @@ void Tlinse::PaintBemassung()
 
 void Tlinse::PaintBemassungLabels()
 {
-    const Model& m = form_.model;
+    const Model& m = lensBench_.model;
     platform::Canvas& canvas = strip();
-    const int row = form_.Image2()->ClientHeight() / 2 + 2;
+    const int row = lensBench_.Image2Canvas().height() / 2 + 2;
     canvas.brush.color = platform::clWhite;
     canvas.TextOut(xS() + 15, 2, QStringLiteral("h1"));
     canvas.TextOut(xSStrich() - 30, 2, QStringLiteral("h2"));
@@ -319,8 +320,8 @@ void Tlinse::PaintBemassungLabels()
 
 void Tlinse::PaintBemassungF()
 {
-    const int C = form_.Image1()->ClientHeight();
-    const int end = platform::toPixel(3.0 * form_.Image2()->ClientHeight() / 4);
+    const int C = lensBench_.Image1Canvas().height();
+    const int end = platform::toPixel(3.0 * lensBench_.Image2Canvas().height() / 4);
     for (const double x : {xF(), xFStrich()}) {
         common::paintLine(bench(), x, C / 2, x, C);
         common::paintLine(strip(), x, 0, x, end);

@@ -8,8 +8,7 @@ class Canvas;
 
 namespace thicklens {
 
-class TForm1;
-struct Model;
+class LensBench;
 
 // The thick lens on the bench: its silver body between two faces (arcs, or lines for flat
 // faces) and two rim lines; its principal planes H, H´ in green and focal points F, F´ in blue,
@@ -18,7 +17,7 @@ struct Model;
 // last draw.
 class Tlinse {
 public:
-    explicit Tlinse(TForm1& form);
+    explicit Tlinse(LensBench& lensBench);
 
     // The geometry of the lens; the bench's pen black and 2 wide, its brush silver.
     void Init();
@@ -66,7 +65,7 @@ private:
     double xF() const;
     double xFStrich() const;
 
-    TForm1& form_;
+    LensBench& lensBench_;
 };
 
 } // namespace thicklens

@@ -1,30 +1,30 @@
 #include "thicklens/UStrahlen.h"
 
-#include "thicklens/Main1.h"
+#include "thicklens/LensBench.h"
+#include "thicklens/Model.h"
 
 #include "platform/Canvas.h"
-#include "platform/Image.h"
 
 namespace thicklens {
 
-TPfeil::TPfeil(TForm1& form)
-    : form_(form)
+TPfeil::TPfeil(LensBench& lensBench)
+    : lensBench_(lensBench)
 {
 }
 
 platform::Canvas& TPfeil::bench()
 {
-    return form_.Image1()->canvas();
+    return lensBench_.Image1Canvas();
 }
 
 void TPfeil::Init()
 {
-    common::InitBundle(form_.model.Pfeil, form_.model.PunktX, form_.model.PunktY);
+    common::InitBundle(lensBench_.model.Pfeil, lensBench_.model.PunktX, lensBench_.model.PunktY);
 }
 
 void TPfeil::DrawStrahlen()
 {
-    Model& m = form_.model;
+    Model& m = lensBench_.model;
     Init();
     m.StrahlenDicke = m.Strahldicke;
     m.ExaktStrahlen.clear();
@@ -32,12 +32,11 @@ void TPfeil::DrawStrahlen()
     bench().pen = {platform::clRed, m.Strahldicke, platform::PenStyle::Solid, platform::PenMode::Copy};
     if (m.Strahldicke == 0)
         return;
-    const Ui::TDBrechung& brechung = form_.DBrechung->ui;
-    if (brechung.Bexakt->isChecked()) {
+    if (lensBench_.BexaktChecked()) {
         ComputeFan(m.Pfeil, m.Linse, inputs());
         PaintExakt();
     }
-    if (brechung.BHaupt->isChecked()) {
+    if (lensBench_.BHauptChecked()) {
         InitHauptStrahl();
         bench().pen.color = platform::clGreen;
         PaintHaupt();
@@ -46,7 +45,7 @@ void TPfeil::DrawStrahlen()
 
 void TPfeil::EraseStrahlen()
 {
-    const Model& m = form_.model;
+    const Model& m = lensBench_.model;
     if (m.StrahlenDicke == 0)
         return;
     bench().pen = {platform::clWhite, m.StrahlenDicke, platform::PenStyle::Solid, platform::PenMode::Copy};
@@ -61,7 +60,7 @@ void TPfeil::EraseWithPrevious()
 
 void TPfeil::PaintExakt()
 {
-    Model& m = form_.model;
+    Model& m = lensBench_.model;
     bench().pen.width = m.Strahldicke;
     m.ExaktStrahlen = TraceExakt(m.Pfeil, m.Linse, inputs());
     paintRays(m.ExaktStrahlen);
@@ -69,28 +68,28 @@ void TPfeil::PaintExakt()
 
 void TPfeil::InitHauptStrahl()
 {
-    Model& m = form_.model;
+    Model& m = lensBench_.model;
     m.StrahlH = thicklens::InitHauptStrahl(m.Pfeil);
     m.StrahlHStart = m.StrahlH;
 }
 
 void TPfeil::PaintHaupt()
 {
-    Model& m = form_.model;
-    m.HauptStrahlen = ConstructHaupt(m.StrahlHStart, m.Punktquelle, m.Linse, m.Kardinal, form_.viewRange());
+    Model& m = lensBench_.model;
+    m.HauptStrahlen = ConstructHaupt(m.StrahlHStart, m.Punktquelle, m.Linse, m.Kardinal, lensBench_.viewRange());
     paintSegments(m.HauptStrahlen);
 }
 
 LensBundle TPfeil::inputs() const
 {
-    const Model& m = form_.model;
-    return {m.bundleInput(form_.viewRange()), m.shape(), m.nL, m.nA};
+    const Model& m = lensBench_.model;
+    return {m.bundleInput(lensBench_.viewRange()), m.shape(), m.nL, m.nA};
 }
 
 void TPfeil::paintRays(const std::vector<TracedRay>& rays)
 {
     for (const TracedRay& ray : rays)
-        form_.WorldPath(ray.points);
+        lensBench_.WorldPath(ray.points);
 }
 
 // Dashed lines are 1 pixel wide; the pen is solid with its width again after them.
@@ -101,8 +100,8 @@ void TPfeil::paintSegments(const std::vector<Segment>& segments)
     for (const Segment& segment : segments) {
         pen.style = segment.dashed ? platform::PenStyle::Dash : platform::PenStyle::Solid;
         pen.width = segment.dashed ? 1 : solid.width;
-        form_.WorldMoveTo(segment.from.x, segment.from.y);
-        form_.WorldLineTo(segment.to.x, segment.to.y);
+        lensBench_.WorldMoveTo(segment.from.x, segment.from.y);
+        lensBench_.WorldLineTo(segment.to.x, segment.to.y);
     }
     pen = solid;
 }

@@ -11,7 +11,7 @@ class Canvas;
 
 namespace thicklens {
 
-class TForm1;
+class LensBench;
 
 // The light bundle of the thick lens: a point source or a parallel beam, its rays traced
 // exactly through both faces in red and, beside them, the construction at the principal
@@ -19,7 +19,7 @@ class TForm1;
 // drawing once more in white with their pen width, however the values have changed since.
 class TPfeil {
 public:
-    explicit TPfeil(TForm1& form);
+    explicit TPfeil(LensBench& lensBench);
 
     // The source taken over for a drawing.
     void Init();
@@ -40,7 +40,7 @@ private:
     void paintRays(const std::vector<TracedRay>& rays);
     void paintSegments(const std::vector<Segment>& segments);
 
-    TForm1& form_;
+    LensBench& lensBench_;
 };
 
 } // namespace thicklens
