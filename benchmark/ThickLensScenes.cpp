@@ -4,6 +4,11 @@
 
 #include "common/ValueEntry.h"
 
+#include "platform/Edit.h"
+#include "platform/SpeedButton.h"
+
+#include <QAction>
+
 // The thick-lens bench's scenes; the action is a click on the left radius's spin button, or on
 // the source height's where the scene is about the bundle.
 
@@ -11,9 +16,10 @@ namespace {
 
 using thicklens::TForm1;
 
-void typeValue(TForm1& form, QLineEdit* field, void (TForm1::*keyPress)(char&), const QString& text)
+// The text written into the field of that name, and Enter pressed through its handler.
+void typeValue(TForm1& form, const char* field, void (TForm1::*keyPress)(char&), const QString& text)
 {
-    field->setText(text);
+    form.findChild<platform::Edit*>(field)->setText(text);
     char key = common::kEnter;
     (form.*keyPress)(key);
 }
@@ -22,9 +28,9 @@ void startValues(TForm1&) {}
 
 void pointSourceWithPlanesAndDimensioning(TForm1& form)
 {
-    form.ui.ButtonPunktquelle->setDown(true);
+    form.findChild<platform::SpeedButton*>("ButtonPunktquelle")->setDown(true);
     form.ButtonPunktquelleClick();
-    form.DBrechung->ui.BHaupt->setChecked(true);
+    form.DBrechung->setBHauptChecked(true);
     form.DBrechung->OKBtnClick();
     form.Pfeile1Click();
 }
@@ -42,9 +48,9 @@ void coma(TForm1& form)
 // The radii 100 at the strongest magnification draw the longest arcs and fills.
 void flatLensAt25Percent(TForm1& form)
 {
-    form.N251Click(form.ui.N251);
-    typeValue(form, form.ui.Edit1Rl, &TForm1::Edit1RlKeyPress, QStringLiteral("99,5"));
-    typeValue(form, form.ui.Edit1Rr, &TForm1::Edit1RrKeyPress, QStringLiteral("-100"));
+    form.N251Click(form.findChild<QAction*>("N251"));
+    typeValue(form, "Edit1Rl", &TForm1::Edit1RlKeyPress, QStringLiteral("99,5"));
+    typeValue(form, "Edit1Rr", &TForm1::Edit1RrKeyPress, QStringLiteral("-100"));
 }
 
 void clickLeftRadius(TForm1& form, bool up)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/UiAccess.h"
+
 #include "ui_Dbrech1.h"
 
 #include <QDialog>
@@ -30,9 +32,10 @@ public:
     // brings the principal planes with it.
     void OKBtnClick();
 
-    Ui::TDBrechung ui;
-
 private:
+    friend struct common::UiAccess;
+
+    Ui::TDBrechung ui;
     TForm1& form_;
 };
 

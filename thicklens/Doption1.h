@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/BundleOptions.h"
+#include "common/UiAccess.h"
 
 #include "ui_Doption1.h"
 
@@ -18,9 +19,12 @@ public:
     // Made hidden over the main window, centred on the screen.
     TDOptionen(TForm1& form, QScreen* screen);
 
-    Ui::TDOptionen ui;
-
     void SpinStrDichteUpClick();
+
+private:
+    friend struct common::UiAccess;
+
+    Ui::TDOptionen ui;
 };
 
 } // namespace thicklens

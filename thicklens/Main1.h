@@ -9,6 +9,7 @@
 
 #include "common/BundleForm.h"
 #include "common/Dinfo.h"
+#include "common/UiAccess.h"
 
 #include "ui_Main1.h"
 
@@ -28,8 +29,6 @@ class TForm1 : public common::BundleForm, public LensBench {
 public:
     // Made on the given screen (the primary one by default) and scaled to it.
     explicit TForm1(QScreen* screen = nullptr);
-
-    Ui::TForm1 ui;
 
     // The optics objects, made by FormCreate with the one aperture plate of the run.
     std::unique_ptr<Tlinse> Linse;
@@ -112,7 +111,10 @@ public:
     void EditBlendeYKeyPress(char& Key);
 
 private:
+    friend struct common::UiAccess;
     struct Preset;
+
+    Ui::TForm1 ui;
 
     void makeForms(QScreen* screen);
     void bindEvents();

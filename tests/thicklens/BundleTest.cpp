@@ -25,13 +25,13 @@ namespace {
 
 class Bundle : public ThickLensWindow {
 protected:
-    void pointSource() { QTest::mouseClick(form().ui.ButtonPunktquelle, Qt::LeftButton); }
-    void parallelBeam() { QTest::mouseClick(form().ui.buttonParallel, Qt::LeftButton); }
+    void pointSource() { QTest::mouseClick(ui().ButtonPunktquelle, Qt::LeftButton); }
+    void parallelBeam() { QTest::mouseClick(ui().buttonParallel, Qt::LeftButton); }
     void showConstruction(bool exakt = true)
     {
         form().EraseAll();
-        form().DBrechung->ui.Bexakt->setChecked(exakt);
-        form().DBrechung->ui.BHaupt->setChecked(true);
+        uiOf(*form().DBrechung).Bexakt->setChecked(exakt);
+        uiOf(*form().DBrechung).BHaupt->setChecked(true);
         form().RedrawAll();
     }
     // The lines of the next redraw in the given colour.
@@ -44,7 +44,7 @@ protected:
         for (const RecordedLine& line : testing_support::linesOf(recorded()))
             if (line.pen.color == colour)
                 lines.push_back(line);
-        form().ui.Image1->canvas().setRecorder(nullptr);
+        ui().Image1->canvas().setRecorder(nullptr);
         return lines;
     }
     QPointF pixel(double x, double y) { return {form().ScreenXExact(x), form().ScreenYExact(y)}; }
@@ -71,8 +71,8 @@ TEST_F(Bundle, SourceButtonsSwitchTheLightAndTheDistanceField)
     open();
     pointSource();
     EXPECT_TRUE(form().model.Punktquelle);
-    EXPECT_TRUE(form().ui.EditPX->isEnabled());
-    EXPECT_TRUE(form().ui.SpinButtonPX->isEnabled());
+    EXPECT_TRUE(ui().EditPX->isEnabled());
+    EXPECT_TRUE(ui().SpinButtonPX->isEnabled());
     const QPoint source = pixel(-12, 2).toPoint();
     EXPECT_EQ(colorAt(bench(), source.x() + 3, source.y()), clRed);
     EXPECT_EQ(countColor(bench(), clRed, QRect(0, 0, source.x() - 3, bench().height())), 0)
@@ -80,13 +80,13 @@ TEST_F(Bundle, SourceButtonsSwitchTheLightAndTheDistanceField)
     expectFullEraseLeavesWhite("point source");
     const QImage once = bench().copy();
     pointSource();
-    EXPECT_TRUE(form().ui.ButtonPunktquelle->isDown());
+    EXPECT_TRUE(ui().ButtonPunktquelle->isDown());
     EXPECT_EQ(testing_support::firstDifference(once, bench()), std::nullopt);
 
     parallelBeam();
     EXPECT_FALSE(form().model.Punktquelle);
-    EXPECT_FALSE(form().ui.EditPX->isEnabled());
-    EXPECT_FALSE(form().ui.SpinButtonPX->isEnabled());
+    EXPECT_FALSE(ui().EditPX->isEnabled());
+    EXPECT_FALSE(ui().SpinButtonPX->isEnabled());
     EXPECT_GT(countColor(bench(), clRed, QRect(0, 0, 40, bench().height())), 0) << "the beam comes from the left";
     expectFullEraseLeavesWhite("parallel beam");
 }
@@ -176,7 +176,7 @@ TEST_F(Bundle, ConstructionMeetsInTheImageAndDashesTowardsAVirtualOne)
         }
     }
     EXPECT_EQ(dashed, 3);
-    EXPECT_EQ(form().ui.Image1->canvas().pen.style, PenStyle::Solid);
+    EXPECT_EQ(ui().Image1->canvas().pen.style, PenStyle::Solid);
     expectFullEraseLeavesWhite("virtual image");
 }
 
@@ -230,12 +230,12 @@ TEST_F(Bundle, FullEraseLeavesNothingAfterEveryScene)
             edit(form().model);
             form().RedrawAll();
             expectFiniteOps(scene);
-            form().ui.Image1->canvas().setRecorder(nullptr);
+            ui().Image1->canvas().setRecorder(nullptr);
             expectFullEraseLeavesWhite(scene);
         }
-        form().ui.ScrollBar1->setValue(-60);
+        ui().ScrollBar1->setValue(-60);
         expectFullEraseLeavesWhite("scrolled");
-        form().ui.zoom1->actions().at(0)->trigger();
+        ui().zoom1->actions().at(0)->trigger();
         expectFullEraseLeavesWhite("at 25%");
         punktquelle ? parallelBeam() : pointSource();
         expectFullEraseLeavesWhite("light switched");

@@ -101,15 +101,15 @@ TEST_F(LensPixels, OutlineClosesAndErasesForEveryFaceAtEveryStepAndScroll)
     };
     for (const Screen& screen : {Screen{"design", {0, 40, -30, 125, -200}}, Screen{"uhd", {-30}}}) {
         open(screen.name);
-        setChecked(form().ui.Hauptebenen1, false);
+        setChecked(ui().Hauptebenen1, false);
         change([](Model& m) { m.Strahldicke = 0; }); // the rays would cross the glass
-        const QList<QAction*> steps = form().ui.zoom1->actions();
+        const QList<QAction*> steps = ui().zoom1->actions();
         for (const Lens& lens : kLenses)
             for (const int scroll : screen.scrolls)
                 for (int step = 0; step < 8; ++step) {
                     const std::string what = std::string(screen.name) + ", " + lens.what + ", scroll "
                         + std::to_string(scroll) + ", step " + std::to_string(step + 1);
-                    form().ui.ScrollBar1->setValue(scroll);
+                    ui().ScrollBar1->setValue(scroll);
                     steps[step]->trigger();
                     show(lens);
                     expectSilverInsideItsOutline(what);
@@ -159,7 +159,7 @@ TEST_F(LensPixels, LettersAtTheTopEdgeAndInsideAThickLensEraseCompletely)
     EXPECT_EQ(letters[1], QPointF(m.Pix[5].x() + m.h2Pix + 10, 2));
     expectFullEraseLeavesWhite("H at the top edge");
 
-    setChecked(form().ui.Pfeile1, true);
+    setChecked(ui().Pfeile1, true);
     show({"very thick", 100, -100, 60});
     expectFullEraseLeavesWhite("S and F inside a very thick lens");
 }
@@ -181,8 +181,8 @@ TEST_F(LensPixels, FarFocalPointsAreHiddenAndThePlanesStillDrawn)
 TEST_F(LensPixels, NearlyAfocalLensDrawsAndErasesWithoutFault)
 {
     open();
-    setChecked(form().ui.Pfeile1, true);
-    setChecked(form().ui.Werte1, true);
+    setChecked(ui().Pfeile1, true);
+    setChecked(ui().Werte1, true);
     change([](Model& m) {
         m.Rl = 7;
         m.Rr = 7;

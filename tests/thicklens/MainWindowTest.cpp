@@ -24,12 +24,12 @@ TEST_P(MainWindowTest, OpensMaximisedWithItsPanelsAndTheBenchLaidOutFromTheClien
     EXPECT_EQ(form().Width(), testing_support::screenNamed(GetParam())->geometry().width());
     EXPECT_TRUE(form().model.MainPainted);
     const common::BenchLayout layout = common::benchLayout(form().ClientHeight(), form().Width());
-    EXPECT_EQ(form().ui.Image1->geometry(), layout.bench);
-    EXPECT_EQ(form().ui.Image2->geometry(), layout.strip);
-    EXPECT_TRUE(form().ui.Panel1->isVisible());
-    EXPECT_TRUE(form().ui.PanelL->isVisible());
-    EXPECT_FALSE(form().ui.PanelBlende->isVisible());
-    EXPECT_FALSE(form().ui.Panel4->isVisible());
+    EXPECT_EQ(ui().Image1->geometry(), layout.bench);
+    EXPECT_EQ(ui().Image2->geometry(), layout.strip);
+    EXPECT_TRUE(ui().Panel1->isVisible());
+    EXPECT_TRUE(ui().PanelL->isVisible());
+    EXPECT_FALSE(ui().PanelBlende->isVisible());
+    EXPECT_FALSE(ui().Panel4->isVisible());
     const int c = bench().height() / 2;
     EXPECT_GT(testing_support::countColor(bench(), platform::clGray, QRect(0, c - 1, bench().width(), 2)),
               bench().width()) << "the axis, crossed by rays";
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, MainWindowTest, ::testing::Values("design", "s
 TEST_F(ThickLensWindow, StartValuesStandInTheirFields)
 {
     open();
-    const Ui::TForm1& ui = form().ui;
+    const Ui::TForm1& ui = this->ui();
     const std::pair<QLineEdit*, const char*> fields[] = {
         {ui.Edit1Rl, "7,0"}, {ui.Edit1Rr, "-7,0"}, {ui.Edit1Dick, "5,0"}, {ui.Edit1nL, "1,5"},
         {ui.EditPX, "12,0"}, {ui.EditPY, "2,0"}, {ui.EditBlendeX, "6,0"}, {ui.EditBlendeY, "6,0"}};
@@ -68,7 +68,7 @@ TEST_F(ThickLensWindow, StartValuesStandInTheirFields)
 TEST_F(ThickLensWindow, MenusCarryTheirItemsWithTheirCaptions)
 {
     open();
-    const Ui::TForm1& ui = form().ui;
+    const Ui::TForm1& ui = this->ui();
     const std::vector<std::pair<QAction*, QString>> items = {
         {ui.Neu1, "&Neu"}, {ui.Drucken1, "&Drucken\tStrg+P"}, {ui.Druckereinrichten1, "Drucker&einrichten..."},
         {ui.Beenden1, "&Beenden\tAlt+F4"}, {ui.Hauptebenen1, "&Hauptebenen && Brennweiten"}, {ui.Werte1, "&Werte"},
@@ -91,7 +91,7 @@ TEST_F(ThickLensWindow, MenusCarryTheirItemsWithTheirCaptions)
 TEST_F(ThickLensWindow, SpeedButtonsStartAsTheFormSetsThem)
 {
     open();
-    const Ui::TForm1& ui = form().ui;
+    const Ui::TForm1& ui = this->ui();
     for (platform::SpeedButton* face : {ui.uebl, ui.uebr}) {
         EXPECT_EQ(face->shownCaption(), QString(QChar(0x221E)));
         EXPECT_TRUE(face->allowAllUp());
@@ -112,7 +112,7 @@ TEST_F(ThickLensWindow, ScrollingMovesTheLensAndLeavesNothingBehind)
     open();
     const QImage start = bench().copy();
     for (const int position : {200, -200, 37, 0}) {
-        form().ui.ScrollBar1->setValue(position);
+        ui().ScrollBar1->setValue(position);
         EXPECT_EQ(form().model.ScrollOffset, -position);
         EXPECT_EQ(form().ScreenX(5 - form().model.ScrollOffset / 2.0), 400) << "the view's centre";
         expectFullEraseLeavesWhite("scroll bar at " + std::to_string(position));
@@ -123,7 +123,7 @@ TEST_F(ThickLensWindow, ScrollingMovesTheLensAndLeavesNothingBehind)
 TEST_F(ThickLensWindow, CompressionItemsRescaleTheBenchAndLeaveNothingBehind)
 {
     open();
-    const QList<QAction*> items = form().ui.zoom1->actions();
+    const QList<QAction*> items = ui().zoom1->actions();
     for (int i = 0; i < 8; ++i) {
         items[i]->trigger();
         EXPECT_EQ(form().model.XStauchung, i + 1);
@@ -144,7 +144,7 @@ TEST_F(ThickLensWindow, PaintsInEveryWindowStateOverThePictureWithoutErasing)
     form().setGeometry(QRect(form().screen()->geometry().topLeft() + QPoint(20, 20), QSize(500, 420)));
     testing_support::settle();
     EXPECT_EQ(form().LayoutWidth(), form().Width());
-    EXPECT_EQ(form().ui.Image1->geometry(), common::benchLayout(form().ClientHeight(), form().Width()).bench);
+    EXPECT_EQ(ui().Image1->geometry(), common::benchLayout(form().ClientHeight(), form().Width()).bench);
     EXPECT_EQ(colorAt(bench(), form().ScreenX(2.5), bench().height() / 2 - 2), platform::clSilver)
         << "the lens drawn at the restored size";
     expectFullEraseLeavesWhite("restored");

@@ -24,12 +24,12 @@ class Marks : public ThickLensWindow {
 protected:
     void showValues()
     {
-        setChecked(form().ui.Werte1, true);
-        form().ui.Panel4->setVisible(true);
+        setChecked(ui().Werte1, true);
+        ui().Panel4->setVisible(true);
     }
     QStringList values()
     {
-        const Ui::TForm1& ui = form().ui;
+        const Ui::TForm1& ui = this->ui();
         return {ui.LabelsH->text(), ui.LabelsH_->text(), ui.Labelf_->text()};
     }
     // Records what the next redraw draws on the strip.
@@ -37,9 +37,9 @@ protected:
     {
         std::vector<CanvasOp> ops;
         form().EraseAll();
-        form().ui.Image2->canvas().setRecorder(&ops);
+        ui().Image2->canvas().setRecorder(&ops);
         form().RedrawAll();
-        form().ui.Image2->canvas().setRecorder(nullptr);
+        ui().Image2->canvas().setRecorder(nullptr);
         return ops;
     }
 };
@@ -65,7 +65,7 @@ TEST_F(Marks, ValuesPanelShowsThePrincipalPlanesAndTheFocalLength)
         EXPECT_EQ(values(), c.shown) << c.what;
     }
     change([](Model& m) { m.nA = 1.5f; });
-    const Ui::TForm1& ui = form().ui;
+    const Ui::TForm1& ui = this->ui();
     for (QLabel* label : {ui.LabelsFl, ui.Labelf, ui.LabelsF_, ui.Labelf_, ui.LabelsH, ui.LabelsH_})
         EXPECT_EQ(label->text(), QString(QChar(0x221E))) << label->objectName().toStdString();
 }
@@ -76,7 +76,7 @@ TEST_F(Marks, ValuesPanelShowsThePrincipalPlanesAndTheFocalLength)
 TEST_F(Marks, DimensioningStandsAtTheCardinalPoints)
 {
     open();
-    setChecked(form().ui.Pfeile1, true);
+    setChecked(ui().Pfeile1, true);
     const std::vector<CanvasOp> ops = stripRedraw();
     const int H2 = strip().height();
     const int middle = int(std::lround(H2 / 2.0));
@@ -103,7 +103,7 @@ TEST_F(Marks, DimensioningStandsAtTheCardinalPoints)
     EXPECT_EQ(colorAt(bench(), 521, bench().height() - 2), clBlue) << "the focal line F´";
     expectFullEraseLeavesWhite("dimensioning");
 
-    setChecked(form().ui.Pfeile1, false);
+    setChecked(ui().Pfeile1, false);
     EXPECT_EQ(colorAt(strip(), 250, middle), clWhite) << "switched off";
 }
 
@@ -112,7 +112,7 @@ TEST_F(Marks, DimensioningStandsAtTheCardinalPoints)
 TEST_F(Marks, ArrowFromSToAPlaneLeftOfTheVertexPointsInwards)
 {
     open();
-    setChecked(form().ui.Pfeile1, true);
+    setChecked(ui().Pfeile1, true);
     change([](Model& m) {
         m.Rl = 5;
         m.Rr = 10;
@@ -144,9 +144,9 @@ TEST_F(Marks, AperturePlateIsTwoMaroonBars)
     }
     EXPECT_EQ(colorAt(bench(), 176, 5), clWhite);
     EXPECT_EQ(colorAt(bench(), 183, 5), clWhite);
-    form().ui.Image1->canvas().pen.width = 3;
+    ui().Image1->canvas().pen.width = 3;
     form().Blende->Draw();
-    EXPECT_EQ(form().ui.Image1->canvas().pen.width, 3);
+    EXPECT_EQ(ui().Image1->canvas().pen.width, 3);
     expectFullEraseLeavesWhite("plate");
     change([](Model& m) { m.BlendeBreite = 0; });
     EXPECT_EQ(colorAt(bench(), 180, bench().height() / 2 + 20), clMaroon) << "closed";

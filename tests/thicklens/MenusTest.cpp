@@ -30,12 +30,12 @@ protected:
     void brechung(bool exakt, bool haupt, bool ok)
     {
         testing_support::ModalAnswer answer([&](QDialog& dialog) {
-            form().DBrechung->ui.Bexakt->setChecked(exakt);
-            form().DBrechung->ui.BHaupt->setChecked(haupt);
-            (ok ? form().DBrechung->ui.OKBtn : form().DBrechung->ui.CancelBtn)->click();
+            uiOf(*form().DBrechung).Bexakt->setChecked(exakt);
+            uiOf(*form().DBrechung).BHaupt->setChecked(haupt);
+            (ok ? uiOf(*form().DBrechung).OKBtn : uiOf(*form().DBrechung).CancelBtn)->click();
             return dialog.result();
         });
-        form().ui.Brechung1->trigger();
+        ui().Brechung1->trigger();
         testing_support::settle();
     }
     void clickTimes(platform::SpinButton* spin, bool up, int times)
@@ -63,10 +63,10 @@ TEST_F(Menus, DialogsStandCentredAtTheirScaledDesignSize)
             EXPECT_EQ(dialog->findChild<QPushButton*>("CancelBtn")->text(), QStringLiteral("Abbruch"));
         }
     }
-    EXPECT_EQ(form().DBrechung->ui.Bexakt->text(), QStringLiteral("exakt  (rot)"));
-    EXPECT_EQ(form().DBrechung->ui.BHaupt->text(), QStringLiteral("an Hauptebenen  (grün)"));
-    EXPECT_TRUE(form().DBrechung->ui.Bexakt->isChecked());
-    EXPECT_FALSE(form().DBrechung->ui.BHaupt->isChecked());
+    EXPECT_EQ(uiOf(*form().DBrechung).Bexakt->text(), QStringLiteral("exakt  (rot)"));
+    EXPECT_EQ(uiOf(*form().DBrechung).BHaupt->text(), QStringLiteral("an Hauptebenen  (grün)"));
+    EXPECT_TRUE(uiOf(*form().DBrechung).Bexakt->isChecked());
+    EXPECT_FALSE(uiOf(*form().DBrechung).BHaupt->isChecked());
 }
 
 // OK erases the rays drawn under the boxes as they were and draws those of the new choice;
@@ -74,22 +74,22 @@ TEST_F(Menus, DialogsStandCentredAtTheirScaledDesignSize)
 // ray is left behind.
 TEST_F(Menus, RefractionDialogChoosesTheRays)
 {
-    platform::menu::setChecked(form().ui.Hauptebenen1, false);
+    platform::menu::setChecked(ui().Hauptebenen1, false);
     brechung(false, true, true);
     EXPECT_EQ(redPixels(), 0);
     EXPECT_GT(greenPixels(), 0);
-    EXPECT_TRUE(isChecked(form().ui.Hauptebenen1));
+    EXPECT_TRUE(isChecked(ui().Hauptebenen1));
     expectFullEraseLeavesWhite("construction only");
 
     brechung(false, false, true);
     EXPECT_EQ(redPixels(), 0);
-    EXPECT_TRUE(isChecked(form().ui.Hauptebenen1)) << "unchecking the construction keeps the planes";
+    EXPECT_TRUE(isChecked(ui().Hauptebenen1)) << "unchecking the construction keeps the planes";
     expectFullEraseLeavesWhite("no rays");
 
     brechung(true, false, true);
     brechung(false, true, false);
-    EXPECT_TRUE(form().DBrechung->ui.Bexakt->isChecked());
-    EXPECT_FALSE(form().DBrechung->ui.BHaupt->isChecked());
+    EXPECT_TRUE(uiOf(*form().DBrechung).Bexakt->isChecked());
+    EXPECT_FALSE(uiOf(*form().DBrechung).BHaupt->isChecked());
     EXPECT_GT(redPixels(), 0);
     expectFullEraseLeavesWhite("cancelled");
 }
@@ -107,15 +107,21 @@ TEST_F(Menus, PlateIsWholeAfterTheRefractionDialog)
 
 TEST_F(Menus, OptionsDialogSetsRayCountAndWidthWithinTheirLimits)
 {
-    const Ui::TDOptionen& ui = form().DOptionen->ui;
-    optionen([&](thicklens::TDOptionen& d) { clickTimes(d.ui.SpinStrDichte, true, 20); clickTimes(d.ui.SpinStrDicke, true, 5); }, true);
+    const Ui::TDOptionen& ui = uiOf(*form().DOptionen);
+    optionen([&](thicklens::TDOptionen& d) {
+        clickTimes(uiOf(d).SpinStrDichte, true, 20);
+        clickTimes(uiOf(d).SpinStrDicke, true, 5);
+    }, true);
     EXPECT_EQ(form().model.Strahldichte, 25);
     EXPECT_EQ(form().model.Strahldicke, 4);
     EXPECT_EQ(ui.LabelStrDichte->text(), QStringLiteral("25"));
     EXPECT_EQ(ui.LabelStrDicke->text(), QStringLiteral("4"));
     expectFullEraseLeavesWhite("25 rays, width 4");
 
-    optionen([&](thicklens::TDOptionen& d) { clickTimes(d.ui.SpinStrDichte, false, 30); clickTimes(d.ui.SpinStrDicke, false, 9); }, false);
+    optionen([&](thicklens::TDOptionen& d) {
+        clickTimes(uiOf(d).SpinStrDichte, false, 30);
+        clickTimes(uiOf(d).SpinStrDicke, false, 9);
+    }, false);
     EXPECT_EQ(form().model.Strahldichte, 25) << "cancelled";
     EXPECT_EQ(form().model.StrahldichteWahl, 2) << "the stepped value is kept for the next opening";
     EXPECT_EQ(form().model.StrahldickeWahl, 0);
@@ -154,20 +160,20 @@ TEST_F(Menus, PresetsSetTheirScenesAndChosenAgainReturnToNeu)
                   std::vector<float>({c.Rl, c.Rr, c.Dicke, c.nL, c.PunktX, c.PunktY})) << c.what;
         EXPECT_EQ(m.Strahldichte, c.Strahldichte) << c.what;
         EXPECT_EQ(m.StrahldichteWahl, c.Strahldichte) << c.what;
-        EXPECT_EQ(form().DOptionen->ui.LabelStrDichte->text(), QString::number(c.Strahldichte)) << c.what;
+        EXPECT_EQ(uiOf(*form().DOptionen).LabelStrDichte->text(), QString::number(c.Strahldichte)) << c.what;
         EXPECT_EQ(m.Punktquelle, c.Punktquelle) << c.what;
-        EXPECT_EQ(form().ui.ButtonPunktquelle->isDown(), c.Punktquelle) << c.what;
-        EXPECT_EQ(form().ui.EditPX->isEnabled(), c.Punktquelle) << c.what;
+        EXPECT_EQ(ui().ButtonPunktquelle->isDown(), c.Punktquelle) << c.what;
+        EXPECT_EQ(ui().EditPX->isEnabled(), c.Punktquelle) << c.what;
         EXPECT_EQ(m.PlanRechts, c.PlanRechts) << c.what;
-        EXPECT_EQ(form().ui.uebr->isDown(), c.PlanRechts) << c.what;
-        EXPECT_EQ(form().ui.Edit1Rr->isEnabled(), !c.PlanRechts) << c.what << ": the radius field follows its face";
+        EXPECT_EQ(ui().uebr->isDown(), c.PlanRechts) << c.what;
+        EXPECT_EQ(ui().Edit1Rr->isEnabled(), !c.PlanRechts) << c.what << ": the radius field follows its face";
         EXPECT_EQ(m.BlendeOn, c.BlendeOn) << c.what;
-        EXPECT_EQ(isChecked(form().ui.MBlende1), c.BlendeOn) << c.what;
-        EXPECT_EQ(form().ui.PanelBlende->isVisible(), c.BlendeOn) << c.what;
+        EXPECT_EQ(isChecked(ui().MBlende1), c.BlendeOn) << c.what;
+        EXPECT_EQ(ui().PanelBlende->isVisible(), c.BlendeOn) << c.what;
         EXPECT_EQ(m.BlendeX, c.BlendeX) << c.what;
         EXPECT_EQ(m.BlendeBreite, c.BlendeBreite) << c.what;
-        for (QAction* preset : {form().ui.ChrAb1, form().ui.Koma1, form().ui.BFW1})
-            EXPECT_EQ(isChecked(preset), preset == form().ui.*c.item) << c.what;
+        for (QAction* preset : {ui().ChrAb1, ui().Koma1, ui().BFW1})
+            EXPECT_EQ(isChecked(preset), preset == ui().*c.item) << c.what;
         expectFullEraseLeavesWhite(c.what);
     }
     // "Bildfeld&wölbung" is in force; once more, and it ends with the "&Neu" values.
@@ -175,7 +181,7 @@ TEST_F(Menus, PresetsSetTheirScenesAndChosenAgainReturnToNeu)
     const Model& m = form().model;
     EXPECT_EQ(std::vector<float>({m.Rl, m.Rr, m.Dicke, m.nL, m.PunktX, m.PunktY}),
               std::vector<float>({7, -7, 5, 1.5f, -12, 2}));
-    EXPECT_FALSE(isChecked(form().ui.BFW1));
+    EXPECT_FALSE(isChecked(ui().BFW1));
     EXPECT_FALSE(m.BlendeOn);
     EXPECT_TRUE(m.Punktquelle) << "the light stays";
     EXPECT_EQ(m.BlendeX, -1.0f) << "the aperture's place stays";
@@ -187,13 +193,13 @@ TEST_F(Menus, PresetsSetTheirScenesAndChosenAgainReturnToNeu)
 TEST_F(Menus, NeuRestoresTheStartValuesAndKeepsTheRest)
 {
     form().Koma1Click();
-    form().nA1Click(form().ui.nA2);
-    form().ui.ScrollBar1->setValue(30);
-    form().ui.zoom1->actions().at(5)->trigger();
+    form().nA1Click(ui().nA2);
+    ui().ScrollBar1->setValue(30);
+    ui().zoom1->actions().at(5)->trigger();
     form().Werte1Click();
     form().Button1Click();
     const Model& m = form().model;
-    const Ui::TForm1& ui = form().ui;
+    const Ui::TForm1& ui = this->ui();
     EXPECT_FALSE(m.PlanRechts);
     EXPECT_FALSE(ui.uebr->isDown());
     EXPECT_TRUE(ui.Edit1Rr->isEnabled());
@@ -205,7 +211,7 @@ TEST_F(Menus, NeuRestoresTheStartValuesAndKeepsTheRest)
     EXPECT_EQ(ui.EditPY->text(), QStringLiteral("2"));
     EXPECT_EQ(m.Strahldichte, 12);
     EXPECT_EQ(m.Strahldicke, 2);
-    EXPECT_EQ(form().DOptionen->ui.LabelStrDicke->text(), QStringLiteral("2"));
+    EXPECT_EQ(uiOf(*form().DOptionen).LabelStrDicke->text(), QStringLiteral("2"));
     EXPECT_EQ(m.nA, 1.0f);
     EXPECT_TRUE(isChecked(ui.nA1));
     EXPECT_FALSE(isChecked(ui.nA2));
@@ -229,27 +235,27 @@ TEST_F(Menus, FlatFacesLockAndFreeTheCardinalPoints)
 {
     form().Werte1Click();
     form().Pfeile1Click();
-    QTest::mouseClick(form().ui.uebl, Qt::LeftButton);
+    QTest::mouseClick(ui().uebl, Qt::LeftButton);
     EXPECT_TRUE(form().model.PlanLinks);
-    EXPECT_FALSE(form().ui.Edit1Rl->isEnabled());
-    EXPECT_FALSE(form().ui.SpinButton1Rl->isEnabled());
+    EXPECT_FALSE(ui().Edit1Rl->isEnabled());
+    EXPECT_FALSE(ui().SpinButton1Rl->isEnabled());
     expectFullEraseLeavesWhite("left flat");
-    QTest::mouseClick(form().ui.uebr, Qt::LeftButton);
-    const Ui::TForm1& ui = form().ui;
+    QTest::mouseClick(ui().uebr, Qt::LeftButton);
+    const Ui::TForm1& ui = this->ui();
     for (QAction* item : {ui.Hauptebenen1, ui.Werte1, ui.Pfeile1}) {
         EXPECT_FALSE(isChecked(item)) << item->text().toStdString();
         EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
     }
     EXPECT_FALSE(ui.Brechung1->isEnabled());
     EXPECT_FALSE(ui.Panel4->isVisible());
-    EXPECT_FALSE(form().DBrechung->ui.BHaupt->isChecked());
+    EXPECT_FALSE(uiOf(*form().DBrechung).BHaupt->isChecked());
     expectFullEraseLeavesWhite("both flat");
 
-    QTest::mouseClick(form().ui.uebr, Qt::LeftButton);
+    QTest::mouseClick(ui.uebr, Qt::LeftButton);
     for (QAction* item : {ui.Hauptebenen1, ui.Werte1, ui.Pfeile1, ui.Brechung1})
         EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
     EXPECT_FALSE(isChecked(ui.Hauptebenen1));
-    QTest::mouseClick(form().ui.uebr, Qt::LeftButton);
+    QTest::mouseClick(ui.uebr, Qt::LeftButton);
     form().Button1Click();
     EXPECT_FALSE(ui.uebl->isDown());
     EXPECT_TRUE(ui.Edit1Rl->isEnabled());
@@ -264,7 +270,7 @@ TEST_F(Menus, FlatFacesLockAndFreeTheCardinalPoints)
 // 6,0 and 6,0.
 TEST_F(Menus, TogglesFollowTheirRules)
 {
-    const Ui::TForm1& ui = form().ui;
+    const Ui::TForm1& ui = this->ui();
     brechung(true, true, true);
     form().Hauptebenen1Click();
     EXPECT_TRUE(isChecked(ui.Hauptebenen1));
@@ -283,7 +289,7 @@ TEST_F(Menus, TogglesFollowTheirRules)
     expectFullEraseLeavesWhite("dimensioning off");
 
     form().ButtonBlendeClick();
-    form().ui.EditBlendeX->setText(QStringLiteral("3"));
+    ui.EditBlendeX->setText(QStringLiteral("3"));
     char enter = 13;
     form().EditBlendeXKeyPress(enter);
     form().ButtonBlendeClick();
@@ -294,13 +300,13 @@ TEST_F(Menus, TogglesFollowTheirRules)
 
     thicklens::TForm1 unpainted(form().screen());
     unpainted.Werte1Click();
-    EXPECT_FALSE(isChecked(unpainted.ui.Werte1));
+    EXPECT_FALSE(isChecked(uiOf(unpainted).Werte1));
 }
 
 // One surroundings item at a time; each changes only nA, and the lens follows on the redraw.
 TEST_F(Menus, SurroundingsAreOneOfFour)
 {
-    const Ui::TForm1& ui = form().ui;
+    const Ui::TForm1& ui = this->ui();
     const std::vector<std::pair<QAction*, float>> items = {{ui.nA4, 2.417f}, {ui.nA3, 1.458f}, {ui.nA2, 1.333f},
                                                            {ui.nA1, 1.0f}};
     for (const auto& [item, nA] : items) {

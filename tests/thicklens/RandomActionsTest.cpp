@@ -150,7 +150,7 @@ void RandomActions::expectConsistentAfter(const PlayedAction& action)
     expectValuesWithinBounds();
     expectSwitchesAgree();
     expectCheckedItemsAgree();
-    testing_support::expectViewShown(form().model, *form().ui.zoom1, *form().ui.ScrollBar1);
+    testing_support::expectViewShown(form().model, *ui().zoom1, *ui().ScrollBar1);
     expectValuesPanelShowsTheLens();
     // Enter gives what the field's rules make of the text: a clamped value with the limit text,
     // a refused one kept with the typed text, the error box for a text that is no number.
@@ -204,7 +204,7 @@ void RandomActions::expectValuesWithinBounds()
     expectWithin("StrahldichteWahl", m.StrahldichteWahl, 2, 25);
     expectWithin("Strahldicke", m.Strahldicke, 0, 4);
     expectWithin("StrahldickeWahl", m.StrahldickeWahl, 0, 4);
-    const Ui::TDOptionen& options = form().DOptionen->ui;
+    const Ui::TDOptionen& options = uiOf(*form().DOptionen);
     EXPECT_EQ(options.LabelStrDichte->text(), QString::number(m.StrahldichteWahl));
     EXPECT_EQ(options.LabelStrDicke->text(), QString::number(m.StrahldickeWahl));
     EXPECT_FALSE(m.EditAtMin || m.EditAtLimit1 || m.EditAtLimit2) << "an entry flag left raised";
@@ -215,7 +215,7 @@ void RandomActions::expectValuesWithinBounds()
 void RandomActions::expectSwitchesAgree()
 {
     const Model& m = form().model;
-    const Ui::TForm1& ui = form().ui;
+    const Ui::TForm1& ui = this->ui();
     QWidget* window = &form();
     EXPECT_TRUE(m.MainPainted);
     EXPECT_TRUE(ui.Panel1->isVisibleTo(window));
@@ -233,7 +233,7 @@ void RandomActions::expectSwitchesAgree()
     if (bothFlat) {
         for (QAction* item : {ui.Hauptebenen1, ui.Werte1, ui.Pfeile1})
             EXPECT_FALSE(platform::menu::isChecked(item)) << item->text().toStdString() << " with both faces flat";
-        EXPECT_FALSE(form().DBrechung->ui.BHaupt->isChecked()) << "the construction with both faces flat";
+        EXPECT_FALSE(uiOf(*form().DBrechung).BHaupt->isChecked()) << "the construction with both faces flat";
     }
     EXPECT_EQ(ui.Panel4->isVisibleTo(window), platform::menu::isChecked(ui.Werte1));
 }
@@ -244,7 +244,7 @@ void RandomActions::expectCheckedItemsAgree()
 {
     using platform::menu::isChecked;
     const Model& m = form().model;
-    const Ui::TForm1& ui = form().ui;
+    const Ui::TForm1& ui = this->ui();
     EXPECT_LE(int(isChecked(ui.ChrAb1)) + int(isChecked(ui.Koma1)) + int(isChecked(ui.BFW1)), 1) << "presets";
     const std::pair<QAction*, float> surroundings[] = {
         {ui.nA1, 1.0f}, {ui.nA2, 1.333f}, {ui.nA3, 1.458f}, {ui.nA4, 2.417f}};
@@ -256,14 +256,14 @@ void RandomActions::expectCheckedItemsAgree()
         }
     }
     EXPECT_EQ(checked, 1) << "surroundings items checked";
-    EXPECT_TRUE(!form().DBrechung->ui.BHaupt->isChecked() || isChecked(ui.Hauptebenen1))
+    EXPECT_TRUE(!uiOf(*form().DBrechung).BHaupt->isChecked() || isChecked(ui.Hauptebenen1))
         << "the construction at the principal planes without the planes";
 }
 
 // While it shows, the values panel holds h1, h2 and f of the lens, or the infinity sign.
 void RandomActions::expectValuesPanelShowsTheLens()
 {
-    const Ui::TForm1& ui = form().ui;
+    const Ui::TForm1& ui = this->ui();
     if (!platform::menu::isChecked(ui.Werte1))
         return;
     const thicklens::CardinalPoints& k = form().model.Kardinal;
@@ -306,12 +306,13 @@ void RandomActions::expectFieldsShowTheModel()
 // Gives the fresh window the check marks and check boxes of this one that the drawing reads.
 void RandomActions::sameDrawnChoices(TForm1& fresh)
 {
-    const Ui::TForm1& ui = form().ui;
-    for (const auto& [item, copy] : {std::pair{ui.Hauptebenen1, fresh.ui.Hauptebenen1},
-                                     std::pair{ui.Werte1, fresh.ui.Werte1}, std::pair{ui.Pfeile1, fresh.ui.Pfeile1}})
+    const Ui::TForm1& ui = this->ui();
+    const Ui::TForm1& freshUi = uiOf(fresh);
+    for (const auto& [item, copy] : {std::pair{ui.Hauptebenen1, freshUi.Hauptebenen1},
+                                     std::pair{ui.Werte1, freshUi.Werte1}, std::pair{ui.Pfeile1, freshUi.Pfeile1}})
         platform::menu::setChecked(copy, platform::menu::isChecked(item));
-    fresh.DBrechung->ui.Bexakt->setChecked(form().DBrechung->ui.Bexakt->isChecked());
-    fresh.DBrechung->ui.BHaupt->setChecked(form().DBrechung->ui.BHaupt->isChecked());
+    uiOf(*fresh.DBrechung).Bexakt->setChecked(uiOf(*form().DBrechung).Bexakt->isChecked());
+    uiOf(*fresh.DBrechung).BHaupt->setChecked(uiOf(*form().DBrechung).BHaupt->isChecked());
 }
 
 TEST_F(RandomActions, EveryActionKeepsModelFieldsAndBenchConsistent)

@@ -1,5 +1,7 @@
 #include "ThickLensUser.h"
 
+#include "support/UiAccess.h"
+
 #include "platform/SpeedButton.h"
 
 #include <QMenu>
@@ -11,7 +13,7 @@ using thicklens::TForm1;
 
 std::vector<ValueField> valueFields(TForm1& form)
 {
-    Ui::TForm1& ui = form.ui;
+    Ui::TForm1& ui = common::UiAccess::of(form);
     const EntryTextKind radius{true, {0.5, 100}};
     return {
         {{"Rl", ui.Edit1Rl, ui.SpinButton1Rl, radius}, &Model::Rl, false, EntryRule::Radius, 3, 1},
@@ -37,7 +39,7 @@ ThickLensUser::ThickLensUser(TForm1& form, std::uint32_t seed)
 
 PlayedAction ThickLensUser::playAction()
 {
-    Ui::TForm1& ui = form().ui;
+    Ui::TForm1& ui = common::UiAccess::of(form());
     return playOneOf({
         {30, [this] { return spinAField(); }},
         {28, [this] { return enterInAField(); }},
@@ -57,7 +59,7 @@ PlayedAction ThickLensUser::playAction()
 // Not the commands that leave the program or the bench: quit, print, printer set-up, help.
 std::vector<QAction*> ThickLensUser::menuItems() const
 {
-    const Ui::TForm1& ui = form().ui;
+    const Ui::TForm1& ui = common::UiAccess::of(form());
     return {ui.Neu1,   ui.Hauptebenen1, ui.Werte1, ui.Brechung1, ui.nA1,  ui.nA2,  ui.nA3, ui.nA4,
             ui.MBlende1, ui.Strahldicke1, ui.Pfeile1, ui.ChrAb1,    ui.Koma1, ui.BFW1, ui.Info1};
 }
@@ -65,11 +67,11 @@ std::vector<QAction*> ThickLensUser::menuItems() const
 int ThickLensUser::answer(QDialog& dialog)
 {
     if (&dialog == form().DBrechung.get()) {
-        clickSometimes(*form().DBrechung->ui.Bexakt);
-        clickSometimes(*form().DBrechung->ui.BHaupt);
+        clickSometimes(*common::UiAccess::of(*form().DBrechung).Bexakt);
+        clickSometimes(*common::UiAccess::of(*form().DBrechung).BHaupt);
     }
     if (&dialog == form().DOptionen.get()) {
-        const Ui::TDOptionen& options = form().DOptionen->ui;
+        const Ui::TDOptionen& options = common::UiAccess::of(*form().DOptionen);
         clickStepper(*options.SpinStrDichte, 30, *options.LabelStrDichte, "ray count");
         clickStepper(*options.SpinStrDicke, 8, *options.LabelStrDicke, "ray width");
     }

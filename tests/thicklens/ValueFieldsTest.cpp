@@ -68,7 +68,7 @@ TEST_F(ValueFields, EnterStoresTheValueByTheFieldsRulesAndWritesItsLimitTexts)
     };
     for (const EntryCase& c : cases) {
         open();
-        platform::Edit* field = form().ui.*c.field;
+        platform::Edit* field = ui().*c.field;
         EXPECT_TRUE(enterText(c.handler, field, QString::fromUtf8(c.typed)).empty()) << c.what;
         EXPECT_EQ(form().model.*c.value, c.stored) << c.what;
         EXPECT_EQ(field->text(), QString::fromUtf8(c.shown)) << c.what;
@@ -82,14 +82,14 @@ TEST_F(ValueFields, EnterStoresTheValueByTheFieldsRulesAndWritesItsLimitTexts)
 // written after every key, not only after Enter.
 TEST_F(ValueFields, KeysAreFilteredAsTheFieldAllows)
 {
-    form().ui.EditPX->setEnabled(true);
-    form().ui.EditPX->setFocus();
-    form().ui.EditPX->clear();
-    QTest::keyClicks(form().ui.EditPX, "-1x2.5");
-    EXPECT_EQ(form().ui.EditPX->text(), QStringLiteral("12,5"));
-    form().ui.Edit1Rl->clear();
-    QTest::keyClicks(form().ui.Edit1Rl, "-3.5");
-    EXPECT_EQ(form().ui.Edit1Rl->text(), QStringLiteral("-3,5"));
+    ui().EditPX->setEnabled(true);
+    ui().EditPX->setFocus();
+    ui().EditPX->clear();
+    QTest::keyClicks(ui().EditPX, "-1x2.5");
+    EXPECT_EQ(ui().EditPX->text(), QStringLiteral("12,5"));
+    ui().Edit1Rl->clear();
+    QTest::keyClicks(ui().Edit1Rl, "-3.5");
+    EXPECT_EQ(ui().Edit1Rl->text(), QStringLiteral("-3,5"));
 }
 
 // A text that is no number, also an empty one or a pasted one with a key the field does not
@@ -101,13 +101,13 @@ TEST_F(ValueFields, TextThatIsNoNumberShowsTheErrorBoxAndKeepsTheValue)
     for (const char* typed : {",", "", "abc", "-5", "1e40", "7,5x"}) {
         open();
         const float before = form().model.PunktX;
-        const std::vector<platform::Message> messages = enterText(&TForm1::EditPXKeyPress, form().ui.EditPX, typed);
+        const std::vector<platform::Message> messages = enterText(&TForm1::EditPXKeyPress, ui().EditPX, typed);
         ASSERT_EQ(messages.size(), 1u) << typed;
         EXPECT_EQ(messages[0].kind, platform::Message::Kind::ApplicationError);
         EXPECT_EQ(messages[0].caption, QStringLiteral("Zaviv Ivozez"));
         EXPECT_EQ(messages[0].text, QStringLiteral("'%1' ist kein gültiger Gleitkommawert.").arg(typed));
         EXPECT_EQ(form().model.PunktX, before) << typed;
-        EXPECT_EQ(form().ui.EditPX->text(), QString::fromUtf8(typed));
+        EXPECT_EQ(ui().EditPX->text(), QString::fromUtf8(typed));
         EXPECT_EQ(testing_support::firstNonWhite(bench()).has_value(), true) << "the axis stays";
         EXPECT_EQ(testing_support::countColor(bench(), platform::clSilver), 0) << typed << ": erased";
         platform::announceModalClosed();
@@ -121,19 +121,19 @@ TEST_F(ValueFields, TextThatIsNoNumberShowsTheErrorBoxAndKeepsTheValue)
 TEST_F(ValueFields, RefusalsKeepTheOldValueAndTheTypedText)
 {
     change([](Model& m) { m.Rl = -7; });
-    EXPECT_TRUE(enterText(&TForm1::EditPXKeyPress, form().ui.EditPX, "3").empty());
+    EXPECT_TRUE(enterText(&TForm1::EditPXKeyPress, ui().EditPX, "3").empty());
     EXPECT_EQ(form().model.PunktX, -12.0f);
-    EXPECT_EQ(form().ui.EditPX->text(), QStringLiteral("3"));
+    EXPECT_EQ(ui().EditPX->text(), QStringLiteral("3"));
 
     change([](Model& m) { m.PunktX = -4; });
-    EXPECT_TRUE(enterText(&TForm1::EditPYKeyPress, form().ui.EditPY, "5").empty());
+    EXPECT_TRUE(enterText(&TForm1::EditPYKeyPress, ui().EditPY, "5").empty());
     EXPECT_EQ(form().model.PunktY, 2.0f) << "Enter in Y does nothing while the source is in the hollow";
-    EXPECT_EQ(form().ui.EditPY->text(), QStringLiteral("5"));
+    EXPECT_EQ(ui().EditPY->text(), QStringLiteral("5"));
 
     change([](Model& m) { m.BlendeX = -0.5f; });
-    EXPECT_TRUE(enterText(&TForm1::EditBlendeXKeyPress, form().ui.EditBlendeX, "0,5").empty());
+    EXPECT_TRUE(enterText(&TForm1::EditBlendeXKeyPress, ui().EditBlendeX, "0,5").empty());
     EXPECT_EQ(form().model.BlendeX, -1.0f) << "the kept -0,5 is raised to the least distance";
-    EXPECT_EQ(form().ui.EditBlendeX->text(), QStringLiteral("1,0"));
+    EXPECT_EQ(ui().EditBlendeX->text(), QStringLiteral("1,0"));
     expectFlagsCleared();
 }
 
@@ -203,7 +203,7 @@ TEST_F(ValueFields, SourceStepsNearAConcaveFaceStandOnlyInsideItsSphere)
     };
     for (const Case& c : cases) {
         open();
-        form().ui.ButtonPunktquelle->click();
+        ui().ButtonPunktquelle->click();
         change([&c](Model& m) {
             m.Rl = c.Rl;
             m.PunktX = c.x;
@@ -220,10 +220,10 @@ TEST_F(ValueFields, SourceStepsNearAConcaveFaceStandOnlyInsideItsSphere)
 // x (source X 1, then Rl -7), a parallel beam stepped in height leaves no red ray behind.
 TEST_F(ValueFields, SourceStepsEraseTheRaysAsTheyWereDrawn)
 {
-    form().ui.ButtonPunktquelle->click();
-    enterText(&TForm1::EditPXKeyPress, form().ui.EditPX, "1");
-    enterText(&TForm1::Edit1RlKeyPress, form().ui.Edit1Rl, "-7");
-    form().ui.buttonParallel->click();
+    ui().ButtonPunktquelle->click();
+    enterText(&TForm1::EditPXKeyPress, ui().EditPX, "1");
+    enterText(&TForm1::Edit1RlKeyPress, ui().Edit1Rl, "-7");
+    ui().buttonParallel->click();
     form().SpinButtonPYUpClick();
     expectFullEraseLeavesWhite("height stepped after the aim correction");
 }
