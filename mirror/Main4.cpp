@@ -38,7 +38,7 @@ std::vector<common::TemplateForm::FlagText> distanceFlags(Model& m)
 // The view is centred on the vertex; the start offset shows -30 … 10.
 TForm1::TForm1(QScreen* screen)
     : common::BundleForm(std::make_unique<Model>(), 0)
-    , model(static_cast<Model&>(frameModel()))
+    , MirrorBench(static_cast<Model&>(frameModel()))
 {
     screen = setUpForm(ui, screen);
     bindTemplateControls(ui.Image1, ui.Image2, ui.FormCanvas, ui.Zoom1);
@@ -166,7 +166,7 @@ void TForm1::RedrawAll()
 {
     shownMirror().Draw();
     Pfeil->DrawStrahlen();
-    if (platform::menu::isChecked(ui.Pfeile1))
+    if (Pfeile1Checked())
         shownMirror().DrawBrennpunkte();
     if (model.BlendeOn)
         Blende->Draw();
@@ -177,6 +177,11 @@ void TForm1::RedrawAll()
 void TForm1::EraseStrahlen()
 {
     Pfeil->EraseStrahlen();
+}
+
+bool TForm1::Pfeile1Checked() const
+{
+    return platform::menu::isChecked(ui.Pfeile1);
 }
 
 // Setting the other bar reports no change back here.

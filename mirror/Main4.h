@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mirror/Doption4.h"
+#include "mirror/MirrorBench.h"
 #include "mirror/Model.h"
 #include "mirror/UParabol.h"
 #include "mirror/ULinse.h"
@@ -20,15 +21,14 @@ class QScrollBar;
 namespace mirror {
 
 // The main window of the mirror bench: its menus, input panels, the bench (Image1) and the
-// dimension strip (Image2). It owns the model, so a fresh window is a fresh program.
-class TForm1 : public common::BundleForm {
+// dimension strip (Image2), and the bench its drawing units see. It owns the model, so a fresh
+// window is a fresh program.
+class TForm1 : public common::BundleForm, public MirrorBench {
     Q_OBJECT
 public:
     // Made on the given screen (the primary one by default) and scaled to it.
     explicit TForm1(QScreen* screen = nullptr);
 
-    // Made by the window before anything else of it.
-    Model& model;
     Ui::TForm1 ui;
 
     // The optics objects, made by FormCreate with the aperture plate.
@@ -43,6 +43,7 @@ public:
     void EraseAll() override;
     void RedrawAll() override;
     void EraseStrahlen() override;
+    bool Pfeile1Checked() const override;
     // Both scroll bars: the one moved sets the view, and the other follows it.
     void ScrollBar1Change(QScrollBar* Sender);
     // The mirror kinds: the kind switched to takes over the focal length of the kind left.

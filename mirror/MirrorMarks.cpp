@@ -1,37 +1,36 @@
 #include "mirror/MirrorMarks.h"
 
-#include "mirror/Main4.h"
+#include "mirror/MirrorBench.h"
+#include "mirror/Model.h"
 
 #include "common/CanvasStyle.h"
 #include "common/DimensionArrow.h"
 #include "platform/Canvas.h"
-#include "platform/Image.h"
-#include "platform/MenuItem.h"
 #include "platform/Pixels.h"
 
 namespace mirror {
 
-MirrorMarks::MirrorMarks(TForm1& form)
-    : form_(form)
+MirrorMarks::MirrorMarks(MirrorBench& bench)
+    : bench_(bench)
 {
 }
 
 void MirrorMarks::setMirrorPen()
 {
-    form_.Image1()->canvas().pen = {platform::clBlack, Spiegeldicke, platform::PenStyle::Solid, platform::PenMode::Copy};
+    bench_.Image1Canvas().pen = {platform::clBlack, Spiegeldicke, platform::PenStyle::Solid, platform::PenMode::Copy};
 }
 
 void MirrorMarks::setMarks(platform::Color pen, platform::Color benchBrush, platform::Color stripBrush)
 {
-    common::setMarkColours(form_.Image1()->canvas(), pen, benchBrush);
-    common::setMarkColours(form_.Image2()->canvas(), pen, stripBrush);
+    common::setMarkColours(bench_.Image1Canvas(), pen, benchBrush);
+    common::setMarkColours(bench_.Image2Canvas(), pen, stripBrush);
 }
 
 void MirrorMarks::Draw()
 {
     compute();
     PaintOutline();
-    if (platform::menu::isChecked(form_.ui.Pfeile1)) {
+    if (bench_.Pfeile1Checked()) {
         DrawBemassung();
         DrawBrennpunkte();
     }
@@ -44,12 +43,12 @@ void MirrorMarks::Erase()
     PaintBrennpunkte();
     PaintBemassung();
     PaintBemassungF();
-    form_.Image1()->canvas().pen.color = platform::clBlack;
+    bench_.Image1Canvas().pen.color = platform::clBlack;
 }
 
 void MirrorMarks::PaintBrennpunkte()
 {
-    platform::Canvas& canvas = form_.Image1()->canvas();
+    platform::Canvas& canvas = bench_.Image1Canvas();
     const QPointF F = marks().F;
     canvas.pen.width = 2;
     canvas.Ellipse(F.x() - 3, F.y() - 3, F.x() + 3, F.y() + 3);
@@ -66,10 +65,10 @@ void MirrorMarks::DrawBrennpunkte()
 void MirrorMarks::PaintBemassung()
 {
     const MarkPlaces at = marks();
-    platform::Canvas& bench = form_.Image1()->canvas();
-    platform::Canvas& strip = form_.Image2()->canvas();
-    const int H1 = form_.Image1()->ClientHeight();
-    const int H2 = form_.Image2()->ClientHeight();
+    platform::Canvas& bench = bench_.Image1Canvas();
+    platform::Canvas& strip = bench_.Image2Canvas();
+    const int H1 = bench.height();
+    const int H2 = strip.height();
     bench.pen.width = 2;
     common::paintLine(bench, at.Sx, H1 / 2, at.Sx, H1);
     bench.TextOut(at.Sx + 6, H1 / 2 - 17, QStringLiteral("S"));
@@ -80,7 +79,7 @@ void MirrorMarks::PaintBemassung()
 
 void MirrorMarks::PaintBemassungLabels()
 {
-    platform::Canvas& strip = form_.Image2()->canvas();
+    platform::Canvas& strip = bench_.Image2Canvas();
     strip.brush.color = platform::clWhite;
     strip.TextOut(marks().fLetter, 2, QStringLiteral("f"));
 }
@@ -88,18 +87,19 @@ void MirrorMarks::PaintBemassungLabels()
 void MirrorMarks::PaintBemassungF()
 {
     const QPointF F = marks().F;
-    const int H2 = form_.Image2()->ClientHeight();
-    form_.Image1()->canvas().pen.width = 2;
-    common::paintLine(form_.Image1()->canvas(), F.x(), F.y(), F.x(), form_.Image1()->ClientHeight());
-    common::paintLine(form_.Image2()->canvas(), F.x(), 0, F.x(), platform::toPixel(3.0 * H2 / 7));
+    platform::Canvas& bench = bench_.Image1Canvas();
+    platform::Canvas& strip = bench_.Image2Canvas();
+    bench.pen.width = 2;
+    common::paintLine(bench, F.x(), F.y(), F.x(), bench.height());
+    common::paintLine(strip, F.x(), 0, F.x(), platform::toPixel(3.0 * strip.height() / 7));
 }
 
 void MirrorMarks::DrawBemassung()
 {
     setMarks(platform::clBlack, platform::clWhite, platform::clBlack);
     PaintBemassung();
-    form_.Image1()->canvas().pen.color = platform::clBlue;
-    form_.Image2()->canvas().pen.color = platform::clBlue;
+    bench_.Image1Canvas().pen.color = platform::clBlue;
+    bench_.Image2Canvas().pen.color = platform::clBlue;
     PaintBemassungF();
 }
 

@@ -6,7 +6,7 @@
 
 namespace mirror {
 
-class TForm1;
+class MirrorBench;
 
 // Where the marks of the mirror shown stand, in pixels: the drawn vertex's column (shifted
 // with the outline), the focal point F and the left edge of the letter "f".
@@ -39,14 +39,14 @@ public:
     void EraseBemassung();
 
 protected:
-    explicit MirrorMarks(TForm1& form);
+    explicit MirrorMarks(MirrorBench& bench);
     // The mirror recomputed from its focal length, up to its pixels.
     virtual void compute() = 0;
     virtual MarkPlaces marks() const = 0;
     // The mirror's pen black and as wide as the mirror, solid.
     void setMirrorPen();
 
-    TForm1& form_;
+    MirrorBench& bench_;
 
 private:
     void setMarks(platform::Color pen, platform::Color benchBrush, platform::Color stripBrush);

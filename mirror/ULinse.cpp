@@ -1,20 +1,20 @@
 #include "mirror/ULinse.h"
 
-#include "mirror/Main4.h"
+#include "mirror/MirrorBench.h"
+#include "mirror/Model.h"
 
 #include "platform/Canvas.h"
-#include "platform/Image.h"
 
 namespace mirror {
 
-Tlinse::Tlinse(TForm1& form)
-    : MirrorMarks(form)
+Tlinse::Tlinse(MirrorBench& bench)
+    : MirrorMarks(bench)
 {
 }
 
 void Tlinse::Init()
 {
-    Model& m = form_.model;
+    Model& m = bench_.model;
     setMirrorPen();
     m.Kugel = ComputeSphere(m.Brennweite, m.SpiegelX);
     m.Pt = m.Kugel.Pt;
@@ -22,9 +22,9 @@ void Tlinse::Init()
 
 void Tlinse::ComputePixels()
 {
-    Model& m = form_.model;
+    Model& m = bench_.model;
     for (std::size_t k = 1; k < m.Pix.size(); ++k)
-        m.Pix[k] = {form_.ScreenXExact(m.Kugel.Pt[k].x), form_.ScreenYExact(m.Kugel.Pt[k].y)};
+        m.Pix[k] = {bench_.ScreenXExact(m.Kugel.Pt[k].x), bench_.ScreenYExact(m.Kugel.Pt[k].y)};
 }
 
 void Tlinse::compute()
@@ -37,8 +37,8 @@ void Tlinse::compute()
 // towards Pix[4], every x shifted by the mirror's width: it passes the vertex for both signs.
 void Tlinse::PaintOutline()
 {
-    const Model& m = form_.model;
-    platform::Canvas& canvas = form_.Image1()->canvas();
+    const Model& m = bench_.model;
+    platform::Canvas& canvas = bench_.Image1Canvas();
     canvas.pen.width = Spiegeldicke;
     const auto x = [&m](int k) { return m.Pix[k].x() + Spiegeldicke; };
     canvas.Arc(x(1), m.Pix[1].y(), x(2), m.Pix[2].y(), x(3), m.Pix[3].y(), x(4), m.Pix[4].y());
@@ -46,8 +46,8 @@ void Tlinse::PaintOutline()
 
 MarkPlaces Tlinse::marks() const
 {
-    const Model& m = form_.model;
-    return {m.Pix[1].x() + Spiegeldicke, m.Pix[7], form_.ScreenXExact(m.Kugel.Pt[7].x / 2) - 5};
+    const Model& m = bench_.model;
+    return {m.Pix[1].x() + Spiegeldicke, m.Pix[7], bench_.ScreenXExact(m.Kugel.Pt[7].x / 2) - 5};
 }
 
 } // namespace mirror

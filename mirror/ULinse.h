@@ -4,13 +4,11 @@
 
 namespace mirror {
 
-class TForm1;
-
 // The spherical mirror: a black arc 4 pixels wide, shifted 4 pixels to the right, through its
 // vertex, with its focal point and dimensioning.
 class Tlinse : public MirrorMarks {
 public:
-    explicit Tlinse(TForm1& form);
+    explicit Tlinse(MirrorBench& bench);
 
     // The sphere and its points; the bench's pen black and as wide as the mirror.
     void Init();

@@ -1,25 +1,25 @@
 #include "mirror/UParabol.h"
 
-#include "mirror/Main4.h"
+#include "mirror/MirrorBench.h"
+#include "mirror/Model.h"
 
 #include "platform/Canvas.h"
-#include "platform/Image.h"
 
 #include <vector>
 
 namespace mirror {
 
-TParabol::TParabol(TForm1& form)
-    : MirrorMarks(form)
+TParabol::TParabol(MirrorBench& bench)
+    : MirrorMarks(bench)
 {
 }
 
 void TParabol::Init()
 {
-    Model& m = form_.model;
+    Model& m = bench_.model;
     setMirrorPen();
-    m.ScheitelPix = form_.ScreenXExact(0);
-    m.AchsePix = form_.ScreenYExact(0);
+    m.ScheitelPix = bench_.ScreenXExact(0);
+    m.AchsePix = bench_.ScreenYExact(0);
     m.Parabel = ComputeParabola(m.BrennweiteP, m.Pt);
 }
 
@@ -31,18 +31,18 @@ void TParabol::compute()
 void TParabol::PaintOutline()
 {
     std::vector<QPointF> pixels;
-    for (const common::TWeltPunkt& p : ParabolaOutline(form_.model.Parabel))
-        pixels.emplace_back(form_.ScreenXExact(p.x) + Spiegeldicke, form_.ScreenYExact(p.y));
-    platform::Canvas& canvas = form_.Image1()->canvas();
+    for (const common::TWeltPunkt& p : ParabolaOutline(bench_.model.Parabel))
+        pixels.emplace_back(bench_.ScreenXExact(p.x) + Spiegeldicke, bench_.ScreenYExact(p.y));
+    platform::Canvas& canvas = bench_.Image1Canvas();
     canvas.pen.width = Spiegeldicke;
     canvas.Polyline(pixels);
 }
 
 MarkPlaces TParabol::marks() const
 {
-    const Model& m = form_.model;
+    const Model& m = bench_.model;
     const double fP = m.Parabel.fP;
-    return {m.ScheitelPix + Spiegeldicke, {form_.ScreenXExact(-fP), m.AchsePix}, form_.ScreenXExact(-fP / 2) - 5};
+    return {m.ScheitelPix + Spiegeldicke, {bench_.ScreenXExact(-fP), m.AchsePix}, bench_.ScreenXExact(-fP / 2) - 5};
 }
 
 } // namespace mirror

@@ -4,14 +4,12 @@
 
 namespace mirror {
 
-class TForm1;
-
 // The parabolic mirror x = -y² / (4 fP): a 51-point polyline 4 pixels wide, shifted 4 pixels
 // to the right, from the upper rim down to the lower one, with its focal point and
 // dimensioning. It writes its rim into the rim points Pt[5] and Pt[6] that the bundle reads.
 class TParabol : public MirrorMarks {
 public:
-    explicit TParabol(TForm1& form);
+    explicit TParabol(MirrorBench& bench);
 
     void Init();
     void PaintOutline() override;

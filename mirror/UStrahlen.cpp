@@ -1,37 +1,37 @@
 #include "mirror/UStrahlen.h"
 
-#include "mirror/Main4.h"
+#include "mirror/MirrorBench.h"
+#include "mirror/Model.h"
 
 #include "platform/Canvas.h"
-#include "platform/Image.h"
 
 namespace mirror {
 
-TPfeil::TPfeil(TForm1& form)
-    : form_(form)
+TPfeil::TPfeil(MirrorBench& bench)
+    : bench_(bench)
 {
 }
 
 MirrorBundle TPfeil::inputs() const
 {
-    const Model& m = form_.model;
-    return {m.bundleInput(form_.viewRange()), m.ParabolOn ? MirrorKind::Parabola : MirrorKind::Sphere,
+    const Model& m = bench_.model;
+    return {m.bundleInput(bench_.viewRange()), m.ParabolOn ? MirrorKind::Parabola : MirrorKind::Sphere,
             m.ParabolOn ? m.BrennweiteP : m.Brennweite, m.Pt[5], m.Pt[6]};
 }
 
 void TPfeil::Init()
 {
-    common::InitBundle(form_.model.Pfeil, form_.model.PunktX, form_.model.PunktY);
+    common::InitBundle(bench_.model.Pfeil, bench_.model.PunktX, bench_.model.PunktY);
 }
 
 void TPfeil::DrawStrahlen()
 {
-    Model& m = form_.model;
+    Model& m = bench_.model;
     Init();
     m.Strahlen.clear();
     m.RotDicke = m.Strahldicke;
     m.GruenDicke = m.Strahldicke2;
-    form_.Image1()->canvas().pen.width = m.Strahldicke;
+    bench_.Image1Canvas().pen.width = m.Strahldicke;
     if (m.Strahldicke == 0)
         return;
     const MirrorBundle in = inputs();
@@ -49,17 +49,17 @@ void TPfeil::EraseStrahlen()
 // (0 leaves them out); the pen keeps the incoming width afterwards.
 void TPfeil::paint(platform::Color red, platform::Color green)
 {
-    const Model& m = form_.model;
+    const Model& m = bench_.model;
     if (m.RotDicke == 0)
         return;
-    platform::Pen& pen = form_.Image1()->canvas().pen;
+    platform::Pen& pen = bench_.Image1Canvas().pen;
     for (const TracedRay& ray : m.Strahlen) {
         pen = {red, m.RotDicke, platform::PenStyle::Solid, platform::PenMode::Copy};
-        form_.WorldPath(ray.incoming);
+        bench_.WorldPath(ray.incoming);
         if (m.GruenDicke == 0)
             continue;
         pen = {green, m.GruenDicke, platform::PenStyle::Solid, platform::PenMode::Copy};
-        form_.WorldPath(ray.reflected);
+        bench_.WorldPath(ray.reflected);
     }
     pen = {red, m.RotDicke, platform::PenStyle::Solid, platform::PenMode::Copy};
 }

@@ -8,7 +8,7 @@
 
 namespace mirror {
 
-class TForm1;
+class MirrorBench;
 
 // The light bundle of the mirror: a point source or a parallel beam, each ray drawn red to its
 // first hit and green through its reflections to the edge of the view or the aperture plate.
@@ -16,7 +16,7 @@ class TForm1;
 // however the values have changed since.
 class TPfeil {
 public:
-    explicit TPfeil(TForm1& form);
+    explicit TPfeil(MirrorBench& bench);
 
     // The source taken over for a drawing.
     void Init();
@@ -27,7 +27,7 @@ private:
     MirrorBundle inputs() const;
     void paint(platform::Color red, platform::Color green);
 
-    TForm1& form_;
+    MirrorBench& bench_;
 };
 
 } // namespace mirror

@@ -1,0 +1,10 @@
+#include "mirror/MirrorBench.h"
+
+namespace mirror {
+
+MirrorBench::MirrorBench(Model& model)
+    : model(model)
+{
+}
+
+} // namespace mirror
