@@ -3,6 +3,8 @@
 #include "mirror/Main4.h"
 
 #include "common/ValueEntry.h"
+#include "platform/Edit.h"
+#include "platform/SpeedButton.h"
 
 // The mirror bench's scenes; the action is a click on the shown mirror's focal length spin
 // button.
@@ -13,7 +15,7 @@ using mirror::TForm1;
 
 void pointSource(TForm1& form)
 {
-    form.ui.ButtonPunktquelle->setDown(true);
+    form.findChild<platform::SpeedButton*>("ButtonPunktquelle")->setDown(true);
     form.ButtonPunktquelleClick();
 }
 
@@ -30,7 +32,7 @@ void parabolaWithFullBeam(TForm1& form)
 // times.
 void deepSphere(TForm1& form)
 {
-    form.ui.Edit1Rl->setText(QStringLiteral("2,0"));
+    form.findChild<platform::Edit*>("Edit1Rl")->setText(QStringLiteral("2,0"));
     char key = common::kEnter;
     form.Edit1RlKeyPress(key);
 }

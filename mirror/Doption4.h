@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/BundleOptions.h"
+#include "common/UiAccess.h"
 
 #include "ui_Doption4.h"
 
@@ -18,8 +19,6 @@ public:
     // Made hidden over the main window, centred on the screen.
     TDOptionen(TForm1& form, QScreen* screen);
 
-    Ui::TDOptionen ui;
-
     void SpinStrDichteUpClick();
     void SpinStrdicke2DownClick();
     void SpinStrdicke2UpClick();
@@ -27,6 +26,9 @@ public:
     void showGreenChoice();
 
 private:
+    friend struct common::UiAccess;
+    Ui::TDOptionen ui;
+
     // The reflected rays' width goes into use with the others.
     void applyChoices() override;
     void stepGreen(int step);

@@ -9,6 +9,7 @@
 
 #include "common/BundleForm.h"
 #include "common/Dinfo.h"
+#include "common/UiAccess.h"
 
 #include "ui_Main4.h"
 
@@ -28,8 +29,6 @@ class TForm1 : public common::BundleForm, public MirrorBench {
 public:
     // Made on the given screen (the primary one by default) and scaled to it.
     explicit TForm1(QScreen* screen = nullptr);
-
-    Ui::TForm1 ui;
 
     // The optics objects, made by FormCreate with the aperture plate.
     std::unique_ptr<Tlinse> Linse;
@@ -79,6 +78,9 @@ public:
     void SpinBlendeYUpClick();
 
 private:
+    friend struct common::UiAccess;
+    Ui::TForm1 ui;
+
     void makeForms(QScreen* screen);
     void bindEvents();
     void bindMenus();

@@ -20,42 +20,41 @@ namespace {
 TEST_F(MirrorWindow, OpensMaximisedWithItsPanelsMenusAndStartValues)
 {
     open();
-    const Ui::TForm1& ui = form().ui;
     EXPECT_EQ(form().windowTitle(), QStringLiteral("Lumarin  (Daduzed)"));
     EXPECT_FALSE(form().windowIcon().isNull());
     EXPECT_TRUE(form().IsMaximized());
-    EXPECT_EQ(form().ui.Image1->geometry(), common::benchLayout(form().ClientHeight(), form().Width()).bench);
-    EXPECT_TRUE(ui.Panel1->isVisible());
-    EXPECT_TRUE(ui.PanelL->isVisible());
-    EXPECT_FALSE(ui.Panel3->isVisible());
-    EXPECT_FALSE(ui.PanelBlende->isVisible());
-    EXPECT_FALSE(ui.Panel4->isVisible());
-    EXPECT_EQ(ui.Label19->text(), QStringLiteral("Sphärischer Daduzed"));
-    EXPECT_EQ(ui.Label4->text(), QStringLiteral("Parabolspiegel"));
+    EXPECT_EQ(ui().Image1->geometry(), common::benchLayout(form().ClientHeight(), form().Width()).bench);
+    EXPECT_TRUE(ui().Panel1->isVisible());
+    EXPECT_TRUE(ui().PanelL->isVisible());
+    EXPECT_FALSE(ui().Panel3->isVisible());
+    EXPECT_FALSE(ui().PanelBlende->isVisible());
+    EXPECT_FALSE(ui().Panel4->isVisible());
+    EXPECT_EQ(ui().Label19->text(), QStringLiteral("Sphärischer Daduzed"));
+    EXPECT_EQ(ui().Label4->text(), QStringLiteral("Parabolspiegel"));
     const std::vector<std::pair<QAction*, QString>> items = {
-        {ui.Neu1, "&Neu"}, {ui.Drucken1, "&Drucken\tStrg+P"}, {ui.Druckereinrichten1, "Drucker&einrichten..."},
-        {ui.Beenden1, "&Beenden\tAlt+F4"}, {ui.ss1, "&Spärischer Daduzed"}, {ui.para1, "&Parabolspiegel"},
-        {ui.MBlende1, "B&lende"}, {ui.Zoom1->menuAction(), "x-Achse stauchen "},
-        {ui.Strahldicke1, "&Strahldicke && Strahldichte..."}, {ui.Pfeile1, "Be&maßung"}, {ui.Inhalt1, "&Inhalt"},
-        {ui.Info1, "In&fo..."}};
+        {ui().Neu1, "&Neu"}, {ui().Drucken1, "&Drucken\tStrg+P"}, {ui().Druckereinrichten1, "Drucker&einrichten..."},
+        {ui().Beenden1, "&Beenden\tAlt+F4"}, {ui().ss1, "&Spärischer Daduzed"}, {ui().para1, "&Parabolspiegel"},
+        {ui().MBlende1, "B&lende"}, {ui().Zoom1->menuAction(), "x-Achse stauchen "},
+        {ui().Strahldicke1, "&Strahldicke && Strahldichte..."}, {ui().Pfeile1, "Be&maßung"}, {ui().Inhalt1, "&Inhalt"},
+        {ui().Info1, "In&fo..."}};
     for (const auto& [item, caption] : items)
         EXPECT_EQ(item->text(), caption);
     QStringList menus;
-    for (QAction* menu : ui.MainMenu1->actions())
+    for (QAction* menu : ui().MainMenu1->actions())
         menus << menu->text();
     EXPECT_EQ(menus, QStringList({"&Datei", "&Daduzed", "&Blende", "&Ansicht", "&Hilfe"}));
-    EXPECT_TRUE(isChecked(ui.ss1));
-    EXPECT_FALSE(isChecked(ui.para1));
-    EXPECT_FALSE(isChecked(ui.Pfeile1));
-    for (QLineEdit* field : {ui.Edit1Rl, ui.EditP})
+    EXPECT_TRUE(isChecked(ui().ss1));
+    EXPECT_FALSE(isChecked(ui().para1));
+    EXPECT_FALSE(isChecked(ui().Pfeile1));
+    for (QLineEdit* field : {ui().Edit1Rl, ui().EditP})
         EXPECT_EQ(field->text(), QStringLiteral("7,0"));
-    EXPECT_EQ(ui.EditPX->text(), QStringLiteral("12,0"));
-    EXPECT_EQ(ui.EditPY->text(), QStringLiteral("0,0"));
-    EXPECT_EQ(ui.EditBlendeX->text(), QStringLiteral("6,0"));
-    EXPECT_EQ(ui.EditBlendeY->text(), QStringLiteral("6,0"));
-    EXPECT_FALSE(ui.EditPX->isEnabled());
-    EXPECT_EQ(ui.ScrollBar1->value(), -20);
-    EXPECT_EQ(ui.ScrollBar2->value(), -20);
+    EXPECT_EQ(ui().EditPX->text(), QStringLiteral("12,0"));
+    EXPECT_EQ(ui().EditPY->text(), QStringLiteral("0,0"));
+    EXPECT_EQ(ui().EditBlendeX->text(), QStringLiteral("6,0"));
+    EXPECT_EQ(ui().EditBlendeY->text(), QStringLiteral("6,0"));
+    EXPECT_FALSE(ui().EditPX->isEnabled());
+    EXPECT_EQ(ui().ScrollBar1->value(), -20);
+    EXPECT_EQ(ui().ScrollBar2->value(), -20);
 }
 
 // No shift of the view's centre: 800 wide, the start view shows -30 … 10.
@@ -73,8 +72,8 @@ TEST_F(MirrorWindow, MappingShowsMinusThirtyToTenAtTheStart)
 TEST_F(MirrorWindow, ScrollBarsFollowEachOther)
 {
     open();
-    for (const auto& [bar, other] : {std::pair{form().ui.ScrollBar1, form().ui.ScrollBar2},
-                                     std::pair{form().ui.ScrollBar2, form().ui.ScrollBar1}}) {
+    for (const auto& [bar, other] : {std::pair{ui().ScrollBar1, ui().ScrollBar2},
+                                     std::pair{ui().ScrollBar2, ui().ScrollBar1}}) {
         const double before = form().ScreenXExact(0);
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         EXPECT_EQ(other->value(), bar->value());
@@ -83,8 +82,8 @@ TEST_F(MirrorWindow, ScrollBarsFollowEachOther)
         expectFullEraseLeavesWhite("scrolled");
     }
     for (const int end : {200, -200}) {
-        form().ui.ScrollBar2->setValue(end);
-        EXPECT_EQ(form().ui.ScrollBar1->value(), end);
+        ui().ScrollBar2->setValue(end);
+        EXPECT_EQ(ui().ScrollBar1->value(), end);
         expectFullEraseLeavesWhite("at an end");
     }
 }
@@ -95,28 +94,28 @@ TEST_F(MirrorWindow, ScrollBarsFollowEachOther)
 TEST_F(MirrorWindow, MirrorKindSwitchesAndCarriesTheFocalLength)
 {
     open();
-    form().ui.Edit1Rl->setText(QStringLiteral("-12"));
+    ui().Edit1Rl->setText(QStringLiteral("-12"));
     char enter = 13;
     form().Edit1RlKeyPress(enter);
-    form().ui.para1->trigger();
+    ui().para1->trigger();
     EXPECT_TRUE(form().model.ParabolOn);
     EXPECT_EQ(form().model.BrennweiteP, -12.0f);
-    EXPECT_EQ(form().ui.EditP->text(), QStringLiteral("-12,0"));
-    EXPECT_TRUE(isChecked(form().ui.para1));
-    EXPECT_FALSE(isChecked(form().ui.ss1));
-    EXPECT_TRUE(form().ui.Panel3->isVisible());
+    EXPECT_EQ(ui().EditP->text(), QStringLiteral("-12,0"));
+    EXPECT_TRUE(isChecked(ui().para1));
+    EXPECT_FALSE(isChecked(ui().ss1));
+    EXPECT_TRUE(ui().Panel3->isVisible());
     expectFullEraseLeavesWhite("parabola");
     const QImage once = bench().copy();
-    form().ui.para1->trigger();
+    ui().para1->trigger();
     EXPECT_EQ(firstDifference(once, bench()), std::nullopt);
     form().FormPaint();
-    EXPECT_TRUE(form().ui.Panel3->isVisible());
-    EXPECT_TRUE(form().ui.Panel1->isVisible()) << "the paint shows the sphere's panel";
-    const QObjectList& order = form().ui.Panel3->parentWidget()->children();
-    EXPECT_GT(order.indexOf(form().ui.Panel3), order.indexOf(form().ui.Panel1)) << "the parabola's panel lies in front";
-    form().ui.ss1->trigger();
+    EXPECT_TRUE(ui().Panel3->isVisible());
+    EXPECT_TRUE(ui().Panel1->isVisible()) << "the paint shows the sphere's panel";
+    const QObjectList& order = ui().Panel3->parentWidget()->children();
+    EXPECT_GT(order.indexOf(ui().Panel3), order.indexOf(ui().Panel1)) << "the parabola's panel lies in front";
+    ui().ss1->trigger();
     EXPECT_EQ(form().model.Brennweite, -12.0f);
-    EXPECT_FALSE(form().ui.Panel3->isVisible());
+    EXPECT_FALSE(ui().Panel3->isVisible());
     expectFullEraseLeavesWhite("sphere again");
 }
 
@@ -124,13 +123,13 @@ TEST_F(MirrorWindow, MirrorKindSwitchesAndCarriesTheFocalLength)
 TEST_F(MirrorWindow, InfoBoxIsTheMirrorsOwn)
 {
     open("xga");
-    const auto& ui = form().info->ui;
+    const auto& info = uiOf(*form().info);
     EXPECT_EQ(form().info->windowTitle(), QStringLiteral("Info"));
     EXPECT_EQ(form().info->size(), QSize(298, 213));
-    EXPECT_EQ(ui.ProgramIcon->size(), QSize(38, 38));
-    EXPECT_EQ(ui.ProductName->text(), QStringLiteral("Lumarin (Daduzed)"));
-    EXPECT_EQ(QFontInfo(ui.ProductName->font()).pixelSize(), 16);
-    EXPECT_EQ(ui.Version->text(), QStringLiteral("Dezember 1996"));
+    EXPECT_EQ(info.ProgramIcon->size(), QSize(38, 38));
+    EXPECT_EQ(info.ProductName->text(), QStringLiteral("Lumarin (Daduzed)"));
+    EXPECT_EQ(QFontInfo(info.ProductName->font()).pixelSize(), 16);
+    EXPECT_EQ(info.Version->text(), QStringLiteral("Dezember 1996"));
 }
 
 } // namespace

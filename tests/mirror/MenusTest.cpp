@@ -25,34 +25,34 @@ protected:
 
 TEST_F(Menus, OptionsDialogSetsTheRayCountAndBothWidths)
 {
-    const Ui::TDOptionen& ui = form().DOptionen->ui;
+    const Ui::TDOptionen& options = uiOf(*form().DOptionen);
     EXPECT_EQ(form().DOptionen->windowTitle(), QStringLiteral("Optionen"));
-    EXPECT_EQ(ui.Label9->text(), QStringLiteral("Strahldichte "));
-    EXPECT_EQ(ui.Label8->text(), QStringLiteral("Strahldicke (rot)"));
-    EXPECT_EQ(ui.Label2->text(), QStringLiteral("Strahldicke (grün)"));
-    EXPECT_EQ(ui.OKBtn->text(), QStringLiteral("OK"));
-    EXPECT_EQ(ui.CancelBtn->text(), QStringLiteral("Abbruch"));
+    EXPECT_EQ(options.Label9->text(), QStringLiteral("Strahldichte "));
+    EXPECT_EQ(options.Label8->text(), QStringLiteral("Strahldicke (rot)"));
+    EXPECT_EQ(options.Label2->text(), QStringLiteral("Strahldicke (grün)"));
+    EXPECT_EQ(options.OKBtn->text(), QStringLiteral("OK"));
+    EXPECT_EQ(options.CancelBtn->text(), QStringLiteral("Abbruch"));
 
     optionen([](mirror::TDOptionen& d) {
-        clickTimes(d.ui.SpinStrDichte, true, 45);
-        clickTimes(d.ui.SpinStrDicke, true, 5);
-        clickTimes(d.ui.SpinStrdicke2, false, 5);
+        clickTimes(uiOf(d).SpinStrDichte, true, 45);
+        clickTimes(uiOf(d).SpinStrDicke, true, 5);
+        clickTimes(uiOf(d).SpinStrdicke2, false, 5);
     }, true);
     const Model& m = form().model;
     EXPECT_EQ(m.Strahldichte, 50);
     EXPECT_EQ(m.Strahldicke, 4);
     EXPECT_EQ(m.Strahldicke2, 0);
-    EXPECT_EQ(ui.LabelStrDichte->text(), QStringLiteral("50"));
-    EXPECT_EQ(ui.LabelStrDicke->text(), QStringLiteral("4"));
-    EXPECT_EQ(ui.LabelStrDicke2->text(), QStringLiteral("0"));
+    EXPECT_EQ(options.LabelStrDichte->text(), QStringLiteral("50"));
+    EXPECT_EQ(options.LabelStrDicke->text(), QStringLiteral("4"));
+    EXPECT_EQ(options.LabelStrDicke2->text(), QStringLiteral("0"));
     EXPECT_EQ(countColor(bench(), platform::clGreen), 0) << "green width 0";
     EXPECT_GT(countColor(bench(), platform::clRed), 0);
     expectFullEraseLeavesWhite("50 rays");
 
     optionen([](mirror::TDOptionen& d) {
-        clickTimes(d.ui.SpinStrDichte, false, 60);
-        clickTimes(d.ui.SpinStrDicke, false, 9);
-        clickTimes(d.ui.SpinStrdicke2, true, 9);
+        clickTimes(uiOf(d).SpinStrDichte, false, 60);
+        clickTimes(uiOf(d).SpinStrDicke, false, 9);
+        clickTimes(uiOf(d).SpinStrdicke2, true, 9);
     }, false);
     EXPECT_EQ(m.Strahldichte, 50) << "cancelled";
     EXPECT_EQ(m.StrahldichteWahl, 2);
@@ -74,40 +74,39 @@ TEST_F(Menus, NeuWritesAllSixFieldsAndKeepsKindViewLightAndDimensioning)
         open();
         if (parabola)
             form().para1Click();
-        form().ui.ButtonPunktquelle->click();
+        ui().ButtonPunktquelle->click();
         form().Pfeile1Click();
-        form().ui.ScrollBar1->setValue(10);
+        ui().ScrollBar1->setValue(10);
         form().ButtonBlendeClick();
-        form().ui.EditPY->setText(QStringLiteral("5"));
+        ui().EditPY->setText(QStringLiteral("5"));
         char enter = 13;
         form().EditPYKeyPress(enter);
-        form().ui.EditBlendeY->setText(QStringLiteral("3"));
+        ui().EditBlendeY->setText(QStringLiteral("3"));
         form().EditBlendeYKeyPress(enter);
-        form().ui.EditP->setText(QStringLiteral("4"));
+        ui().EditP->setText(QStringLiteral("4"));
         form().EditPKeyPress(enter);
 
         form().Neu1Click();
         const Model& m = form().model;
-        const Ui::TForm1& ui = form().ui;
         EXPECT_EQ(m.ParabolOn, parabola);
         EXPECT_EQ(m.BrennweiteP, 7.0f);
         EXPECT_EQ(m.Brennweite, 7.0f);
-        const std::pair<QLineEdit*, const char*> fields[] = {{ui.Edit1Rl, "7,0"}, {ui.EditP, "7,0"}, {ui.EditPX, "12,0"},
-                                                             {ui.EditPY, "0,0"}, {ui.EditBlendeX, "6,0"},
-                                                             {ui.EditBlendeY, "6,0"}};
+        const std::pair<QLineEdit*, const char*> fields[] = {
+            {ui().Edit1Rl, "7,0"}, {ui().EditP, "7,0"},       {ui().EditPX, "12,0"},
+            {ui().EditPY, "0,0"},  {ui().EditBlendeX, "6,0"}, {ui().EditBlendeY, "6,0"}};
         for (const auto& [field, text] : fields)
             EXPECT_EQ(field->text(), QString::fromUtf8(text)) << field->objectName().toStdString();
         EXPECT_EQ(m.PunktY, 0.0f);
         EXPECT_EQ(m.BlendeBreite, 6.0f);
         EXPECT_FALSE(m.BlendeOn);
-        EXPECT_FALSE(isChecked(ui.MBlende1));
-        EXPECT_FALSE(ui.PanelBlende->isVisible());
-        const Ui::TDOptionen& o = form().DOptionen->ui;
+        EXPECT_FALSE(isChecked(ui().MBlende1));
+        EXPECT_FALSE(ui().PanelBlende->isVisible());
+        const Ui::TDOptionen& o = uiOf(*form().DOptionen);
         EXPECT_EQ(o.LabelStrDichte->text(), QStringLiteral("12"));
         EXPECT_EQ(o.LabelStrDicke->text(), QStringLiteral("2"));
         EXPECT_EQ(o.LabelStrDicke2->text(), QStringLiteral("2"));
         EXPECT_TRUE(m.Punktquelle);
-        EXPECT_TRUE(isChecked(ui.Pfeile1));
+        EXPECT_TRUE(isChecked(ui().Pfeile1));
         EXPECT_EQ(m.ScrollOffset, -10);
         expectFullEraseLeavesWhite("Neu");
     }
@@ -119,15 +118,15 @@ TEST_F(Menus, ApertureSwitchKeepsPlaceAndWidth)
 {
     form().ButtonBlendeClick();
     EXPECT_TRUE(form().model.BlendeOn);
-    EXPECT_TRUE(form().ui.PanelBlende->isVisible());
+    EXPECT_TRUE(ui().PanelBlende->isVisible());
     EXPECT_GT(countColor(bench(), platform::clMaroon), 0);
-    form().ui.EditBlendeX->setText(QStringLiteral("9"));
+    ui().EditBlendeX->setText(QStringLiteral("9"));
     char enter = 13;
     form().EditBlendeXKeyPress(enter);
     expectFullEraseLeavesWhite("aperture on");
     form().ButtonBlendeClick();
     EXPECT_FALSE(form().model.BlendeOn);
-    EXPECT_FALSE(form().ui.PanelBlende->isVisible());
+    EXPECT_FALSE(ui().PanelBlende->isVisible());
     EXPECT_EQ(countColor(bench(), platform::clMaroon), 0);
     EXPECT_EQ(form().model.BlendeX, -9.0f);
     EXPECT_EQ(form().model.BlendeBreite, 6.0f);

@@ -50,7 +50,7 @@ TEST_F(MirrorPixels, OutlinePassesTheShiftedVertexAndErasesCompletely)
     open();
     change([](Model& m) { m.Strahldicke = 0; });
     const int c = bench().height() / 2;
-    const QList<QAction*> steps = form().ui.Zoom1->actions();
+    const QList<QAction*> steps = ui().Zoom1->actions();
     for (const bool parabola : {false, true})
         for (const float f : {7.0f, -7.0f, 0.5f, 100.0f, -100.0f})
             for (const int step : {0, 3, 7})
@@ -59,7 +59,7 @@ TEST_F(MirrorPixels, OutlinePassesTheShiftedVertexAndErasesCompletely)
                         + std::to_string(f) + " step " + std::to_string(step + 1) + " bar " + std::to_string(scroll);
                     kind(parabola);
                     steps[step]->trigger();
-                    form().ui.ScrollBar1->setValue(scroll);
+                    ui().ScrollBar1->setValue(scroll);
                     focalLength(f);
                     const double vertex = form().ScreenXExact(0) + mirror::Spiegeldicke;
                     if (vertex > 4 && vertex < bench().width() - 4) {
@@ -78,8 +78,8 @@ TEST_F(MirrorPixels, DimensioningStandsAtFAndTheVertexAndGoesInEitherKind)
         SCOPED_TRACE(parabola ? "parabola" : "sphere");
         open();
         kind(parabola);
-        form().ui.Pfeile1->trigger();
-        ASSERT_TRUE(platform::menu::isChecked(form().ui.Pfeile1));
+        ui().Pfeile1->trigger();
+        ASSERT_TRUE(platform::menu::isChecked(ui().Pfeile1));
         const int c = bench().height() / 2;
         EXPECT_GE(countColor(bench(), clBlue, QRect(457, c - 3, 6, 6)), 20) << "the disc";
         EXPECT_EQ(countColor(bench(), clBlue, QRect(455, c - 3, 1, 7)), 0) << "left of the disc";
@@ -88,11 +88,11 @@ TEST_F(MirrorPixels, DimensioningStandsAtFAndTheVertexAndGoesInEitherKind)
         form().EraseAll();
         std::vector<CanvasOp> strip;
         std::vector<CanvasOp> bench;
-        form().ui.Image2->canvas().setRecorder(&strip);
-        form().ui.Image1->canvas().setRecorder(&bench);
+        ui().Image2->canvas().setRecorder(&strip);
+        ui().Image1->canvas().setRecorder(&bench);
         form().RedrawAll();
-        form().ui.Image2->canvas().setRecorder(nullptr);
-        form().ui.Image1->canvas().setRecorder(nullptr);
+        ui().Image2->canvas().setRecorder(nullptr);
+        ui().Image1->canvas().setRecorder(nullptr);
         bool arrow = false;
         for (const testing_support::RecordedLine& line : testing_support::linesOf(strip))
             arrow = arrow || (line.from.x() == 460 && line.to.x() == 604 && line.from.y() == line.to.y());
@@ -107,7 +107,7 @@ TEST_F(MirrorPixels, DimensioningStandsAtFAndTheVertexAndGoesInEitherKind)
         EXPECT_EQ(textAt(bench, "S"), 610);
         expectFullEraseLeavesWhite("dimensioning on");
 
-        form().ui.Pfeile1->trigger();
+        ui().Pfeile1->trigger();
         EXPECT_EQ(countColor(this->bench(), clBlue), 0);
         EXPECT_EQ(countColor(this->strip(), clBlack), countColor(this->strip().copy(0, 0, this->strip().width(), 2), clBlack))
             << "only the separator is black on the strip";
@@ -160,7 +160,7 @@ TEST_F(MirrorPixels, FullEraseLeavesNothingAfterEveryScene)
             open();
             kind(parabola);
             if (punktquelle)
-                form().ui.ButtonPunktquelle->click();
+                ui().ButtonPunktquelle->click();
             for (const auto& [what, edit] : scenes) {
                 const std::string scene = std::string(parabola ? "parabola, " : "sphere, ")
                     + (punktquelle ? "point source, " : "parallel beam, ") + what;
@@ -171,7 +171,7 @@ TEST_F(MirrorPixels, FullEraseLeavesNothingAfterEveryScene)
                 for (const CanvasOp& op : recorded())
                     for (const QPointF& p : op.points)
                         ASSERT_TRUE(std::isfinite(p.x()) && std::isfinite(p.y())) << scene;
-                form().ui.Image1->canvas().setRecorder(nullptr);
+                ui().Image1->canvas().setRecorder(nullptr);
                 expectFullEraseLeavesWhite(scene);
             }
         }

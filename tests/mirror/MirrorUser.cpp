@@ -1,5 +1,7 @@
 #include "MirrorUser.h"
 
+#include "support/UiAccess.h"
+
 #include <QMenu>
 #include <QScrollBar>
 
@@ -10,7 +12,7 @@ using testing_support::PlayedAction;
 
 std::vector<ValueField> valueFields(TForm1& form)
 {
-    Ui::TForm1& ui = form.ui;
+    Ui::TForm1& ui = common::UiAccess::of(form);
     const EntryTextKind focalLength{true, {0.5, 100}};
     const EntryTextKind distance{false, {1, 100}};
     return {
@@ -31,7 +33,7 @@ MirrorUser::MirrorUser(TForm1& form, std::uint32_t seed)
 
 PlayedAction MirrorUser::playAction()
 {
-    Ui::TForm1& ui = form().ui;
+    Ui::TForm1& ui = common::UiAccess::of(form());
     return playOneOf({
         {30, [this] { return spinAField(); }},
         {28, [this] { return enterInAField(); }},
@@ -49,7 +51,8 @@ PlayedAction MirrorUser::playAction()
 // The sphere's bar, or the parabola's, whose panel lies in front of the other.
 PlayedAction MirrorUser::scrollTheBarInView()
 {
-    for (QScrollBar* bar : {form().ui.ScrollBar1, form().ui.ScrollBar2})
+    const Ui::TForm1& ui = common::UiAccess::of(form());
+    for (QScrollBar* bar : {ui.ScrollBar1, ui.ScrollBar2})
         if (reachable(*bar))
             return scroll(*bar);
     return named("no scroll bar in view");
@@ -58,14 +61,14 @@ PlayedAction MirrorUser::scrollTheBarInView()
 // Not the commands that leave the program or the bench: quit, print, printer set-up, help.
 std::vector<QAction*> MirrorUser::menuItems() const
 {
-    const Ui::TForm1& ui = form().ui;
+    const Ui::TForm1& ui = common::UiAccess::of(form());
     return {ui.Neu1, ui.ss1, ui.para1, ui.MBlende1, ui.Strahldicke1, ui.Pfeile1, ui.Info1};
 }
 
 int MirrorUser::answer(QDialog& dialog)
 {
     if (&dialog == form().DOptionen.get()) {
-        const Ui::TDOptionen& options = form().DOptionen->ui;
+        const Ui::TDOptionen& options = common::UiAccess::of(*form().DOptionen);
         clickStepper(*options.SpinStrDichte, 60, *options.LabelStrDichte, "ray count");
         clickStepper(*options.SpinStrDicke, 8, *options.LabelStrDicke, "red ray width");
         clickStepper(*options.SpinStrdicke2, 8, *options.LabelStrDicke2, "green ray width");

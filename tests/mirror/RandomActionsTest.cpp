@@ -118,7 +118,7 @@ void RandomActions::expectConsistentAfter(const PlayedAction& action)
     expectValuesWithinBounds();
     expectRayOptionsWithinBounds();
     expectSwitchesAgree();
-    testing_support::expectViewShown(form().model, *form().ui.Zoom1, *form().ui.ScrollBar1);
+    testing_support::expectViewShown(form().model, *ui().Zoom1, *ui().ScrollBar1);
     expectDimensioningAsChecked();
     expectRaysAsChosen();
     // Enter gives what the field's rules make of the text: a clamped value with the limit text,
@@ -139,7 +139,7 @@ void RandomActions::expectConsistentAfter(const PlayedAction& action)
     // The dimensioning's check mark is the one choice that the drawing reads.
     if (action.windowChanged)
         expectSameBenchAsAFreshWindow(action.description, [this](TForm1& fresh) {
-            platform::menu::setChecked(fresh.ui.Pfeile1, platform::menu::isChecked(form().ui.Pfeile1));
+            platform::menu::setChecked(uiOf(fresh).Pfeile1, platform::menu::isChecked(ui().Pfeile1));
         });
 }
 
@@ -171,7 +171,7 @@ void RandomActions::expectValuesWithinBounds()
         EXPECT_LE(m.BlendeX, -1.0f) << "the aperture on the half-unit grid";
     }
     expectWithin("BlendeBreite", m.BlendeBreite, 0, 20);
-    EXPECT_EQ(m.ScrollOffset, -form().ui.ScrollBar2->value()) << "the parabola's scroll bar";
+    EXPECT_EQ(m.ScrollOffset, -ui().ScrollBar2->value()) << "the parabola's scroll bar";
     EXPECT_FALSE(m.EditAtMin || m.EditAtMaxMagnitude || m.EditAtLimit1 || m.EditAtLimit2)
         << "an entry flag left raised";
 }
@@ -186,7 +186,7 @@ void RandomActions::expectRayOptionsWithinBounds()
     expectWithin("StrahldickeWahl", m.StrahldickeWahl, 0, 4);
     expectWithin("Strahldicke2", m.Strahldicke2, 0, 4);
     expectWithin("Strahldicke2Wahl", m.Strahldicke2Wahl, 0, 4);
-    const Ui::TDOptionen& options = form().DOptionen->ui;
+    const Ui::TDOptionen& options = uiOf(*form().DOptionen);
     EXPECT_EQ(options.LabelStrDichte->text(), QString::number(m.StrahldichteWahl));
     EXPECT_EQ(options.LabelStrDicke->text(), QString::number(m.StrahldickeWahl));
     EXPECT_EQ(options.LabelStrDicke2->text(), QString::number(m.Strahldicke2Wahl));
@@ -197,13 +197,12 @@ void RandomActions::expectRayOptionsWithinBounds()
 void RandomActions::expectSwitchesAgree()
 {
     const Model& m = form().model;
-    const Ui::TForm1& ui = form().ui;
     QWidget* window = &form();
     EXPECT_TRUE(m.MainPainted);
     expectKindShown();
-    EXPECT_TRUE(ui.PanelL->isVisibleTo(window));
-    EXPECT_FALSE(ui.Panel4->isVisibleTo(window));
-    testing_support::expectLightAndApertureShown(m, ui, *window);
+    EXPECT_TRUE(ui().PanelL->isVisibleTo(window));
+    EXPECT_FALSE(ui().Panel4->isVisibleTo(window));
+    testing_support::expectLightAndApertureShown(m, ui(), *window);
 }
 
 // The kind's items are checked by ParabolOn; the sphere's panel shows, or the parabola's, which
@@ -212,14 +211,13 @@ void RandomActions::expectSwitchesAgree()
 void RandomActions::expectKindShown()
 {
     const Model& m = form().model;
-    const Ui::TForm1& ui = form().ui;
     QWidget* window = &form();
-    EXPECT_EQ(platform::menu::isChecked(ui.ss1), !m.ParabolOn);
-    EXPECT_EQ(platform::menu::isChecked(ui.para1), m.ParabolOn);
-    EXPECT_EQ(ui.Panel3->isVisibleTo(window), m.ParabolOn);
-    EXPECT_TRUE(m.ParabolOn || ui.Panel1->isVisibleTo(window)) << "the sphere's panel";
-    const QObjectList& stacked = ui.Panel1->parentWidget()->children();
-    EXPECT_GT(stacked.indexOf(ui.Panel3), stacked.indexOf(ui.Panel1)) << "the parabola's panel in front";
+    EXPECT_EQ(platform::menu::isChecked(ui().ss1), !m.ParabolOn);
+    EXPECT_EQ(platform::menu::isChecked(ui().para1), m.ParabolOn);
+    EXPECT_EQ(ui().Panel3->isVisibleTo(window), m.ParabolOn);
+    EXPECT_TRUE(m.ParabolOn || ui().Panel1->isVisibleTo(window)) << "the sphere's panel";
+    const QObjectList& stacked = ui().Panel1->parentWidget()->children();
+    EXPECT_GT(stacked.indexOf(ui().Panel3), stacked.indexOf(ui().Panel1)) << "the parabola's panel in front";
 }
 
 // The blue focal point and its lines show only while "Be&maßung" is checked; then F's line
@@ -227,7 +225,7 @@ void RandomActions::expectKindShown()
 void RandomActions::expectDimensioningAsChecked()
 {
     const Model& m = form().model;
-    if (!platform::menu::isChecked(form().ui.Pfeile1)) {
+    if (!platform::menu::isChecked(ui().Pfeile1)) {
         EXPECT_EQ(countColor(bench(), platform::clBlue), 0) << "blue on the bench without the dimensioning";
         EXPECT_EQ(countColor(strip(), platform::clBlue), 0) << "blue in the strip without the dimensioning";
         return;
@@ -252,12 +250,11 @@ void RandomActions::expectRaysAsChosen()
 
 void RandomActions::expectCommandDone(const PlayedAction& action)
 {
-    const Ui::TForm1& ui = form().ui;
-    if (action.command == ui.Neu1)
+    if (action.command == ui().Neu1)
         expectStartValues();
-    if (action.command == ui.ss1 || action.command == ui.para1)
-        expectKindChosen(action.command == ui.para1);
-    if (action.command == ui.Strahldicke1)
+    if (action.command == ui().ss1 || action.command == ui().para1)
+        expectKindChosen(action.command == ui().para1);
+    if (action.command == ui().Strahldicke1)
         expectOptionsTakenOrKept();
 }
 
@@ -291,14 +288,13 @@ void RandomActions::expectStartValues()
 void RandomActions::expectKindChosen(bool parabola)
 {
     const Model& m = form().model;
-    const Ui::TForm1& ui = form().ui;
     float Model::*chosen = parabola ? &Model::BrennweiteP : &Model::Brennweite;
     float Model::*left = parabola ? &Model::Brennweite : &Model::BrennweiteP;
     const bool switched = before().ParabolOn != parabola;
     EXPECT_EQ(m.*chosen, switched ? before().*left : before().*chosen) << "the focal length of the kind chosen";
     EXPECT_EQ(m.*left, before().*left) << "the focal length of the other kind";
     if (switched) {
-        EXPECT_EQ((parabola ? ui.EditP : ui.Edit1Rl)->text(), platform::formatFixed(m.*chosen, 3, 1));
+        EXPECT_EQ((parabola ? ui().EditP : ui().Edit1Rl)->text(), platform::formatFixed(m.*chosen, 3, 1));
     }
 }
 

@@ -51,7 +51,7 @@ TEST_F(ValueFields, EnterHoldsEachValueAtItsLimitsAndWritesTheLimitText)
     };
     for (const EntryCase& c : cases) {
         open();
-        platform::Edit* field = form().ui.*c.field;
+        platform::Edit* field = ui().*c.field;
         EXPECT_TRUE(enterText(c.handler, field, QString::fromUtf8(c.typed)).empty()) << c.what;
         EXPECT_EQ(form().model.*c.value, c.stored) << c.what;
         EXPECT_EQ(field->text(), QString::fromUtf8(c.shown)) << c.what;
@@ -65,7 +65,7 @@ TEST_F(ValueFields, EnterHoldsEachValueAtItsLimitsAndWritesTheLimitText)
 TEST_F(ValueFields, ClosedApertureLetsNoRayThrough)
 {
     form().ButtonBlendeClick();
-    enterText(&TForm1::EditBlendeYKeyPress, form().ui.EditBlendeY, "0");
+    enterText(&TForm1::EditBlendeYKeyPress, ui().EditBlendeY, "0");
     EXPECT_EQ(testing_support::countColor(bench(), platform::clRed), 0);
     EXPECT_EQ(testing_support::countColor(bench(), platform::clGreen), 0);
 }
@@ -78,12 +78,12 @@ TEST_F(ValueFields, TextThatIsNoNumberShowsTheErrorBox)
     platform::Application::setTitle(QStringLiteral("Daduzed"));
     for (const char* typed : {",", "", "-5", "5 cm", "1e40"}) {
         open();
-        const std::vector<platform::Message> messages = enterText(&TForm1::EditPXKeyPress, form().ui.EditPX, typed);
+        const std::vector<platform::Message> messages = enterText(&TForm1::EditPXKeyPress, ui().EditPX, typed);
         ASSERT_EQ(messages.size(), 1u) << typed;
         EXPECT_EQ(messages[0].caption, QStringLiteral("Daduzed"));
         EXPECT_EQ(messages[0].text, QStringLiteral("'%1' ist kein gültiger Gleitkommawert.").arg(typed));
         EXPECT_EQ(form().model.PunktX, -12.0f) << typed;
-        EXPECT_EQ(form().ui.EditPX->text(), QString::fromUtf8(typed));
+        EXPECT_EQ(ui().EditPX->text(), QString::fromUtf8(typed));
         EXPECT_EQ(testing_support::countColor(bench(), platform::clRed), 0) << typed << ": erased";
         platform::announceModalClosed();
         testing_support::settle();
