@@ -67,8 +67,8 @@ struct Pending {
 class Search {
 public:
     Search(const QImage& image, Qualifies qualifies, FoundRuns& found, Spans& region,
-           const std::function<void(const Span&)>& take)
-        : image_(image), qualifies_(qualifies), found_(found), region_(region), take_(take)
+           const std::function<void(const Span&)>& take, SearchWork* work)
+        : image_(image), qualifies_(qualifies), found_(found), region_(region), take_(take), work_(work)
     {
     }
 
@@ -114,15 +114,24 @@ private:
     {
         const QRgb* pixels = row(y);
         for (int x = qualifies_.next(pixels, from, to); x < to; x = qualifies_.next(pixels, x, to)) {
-            const int foundEnd = found_.endOfRunAt(x, y);
-            if (foundEnd >= 0) {
-                x = foundEnd;
+            const int notFound = firstNotFound(x, y, to);
+            if (notFound > x) {
+                x = notFound;
                 continue;
             }
             const Span run = grow({x, y});
             take(run, parent);
             x = run.x1;
         }
+    }
+
+    // The first column in x..to-1 of row y that no run found before holds, or to.
+    int firstNotFound(int x, int y, int to) const
+    {
+        const FoundRuns::Lookup lookup = found_.firstNotFound(x, y, to);
+        if (work_)
+            work_->foundRead += lookup.read;
+        return lookup.notFound;
     }
 
     // The whole run of qualifying pixels in the seed's row.
@@ -138,6 +147,7 @@ private:
     FoundRuns& found_;
     Spans& region_;
     const std::function<void(const Span&)>& take_;
+    SearchWork* work_;
     std::vector<Pending> pending_;
 };
 
@@ -149,8 +159,8 @@ void findRegion(const QImage& image, int x, int y, Color color, FillStyle style,
     const Qualifies qualifies(color, style, work);
     if (!image.rect().contains(x, y) || !qualifies(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]))
         return;
-    found.fit(image.height());
-    Search(image, qualifies, found, region, take).run({x, y});
+    found.fit(image.width(), image.height());
+    Search(image, qualifies, found, region, take, work).run({x, y});
 }
 
 } // namespace platform

@@ -11,10 +11,13 @@
 namespace platform {
 
 // The work of one search, where a caller asks for it: the row searches it made and the pixels
-// they passed over, each search up to and including the pixel it stopped at.
+// they passed over, each search up to and including the pixel it stopped at; and the entries
+// of its record of the runs found before that it read, to tell whether a qualifying pixel it
+// met was found already.
 struct SearchWork {
     long long rowSearches = 0;
     long long pixelsRead = 0;
+    long long foundRead = 0;
 };
 
 // The region of a flood fill from the seed (x, y): the pixels 4-connected to it that qualify
