@@ -28,7 +28,7 @@ void screenAndWindow(TForm1& form)
 
 void flagWithNewton(TForm1& form)
 {
-    form.DAbbildung->ui.AFahne->setChecked(true);
+    form.DAbbildung->selectKind(thinlens::ObjectKind::Fahne);
     form.DAbbildung->OKBtnClick();
     form.Newton1Click();
 }

@@ -3,7 +3,6 @@
 #include "thinlens/Main2.h"
 
 #include "platform/DialogForm.h"
-#include "platform/MenuItem.h"
 
 namespace thinlens {
 
@@ -15,11 +14,17 @@ TDLicht::TDLicht(TForm1& form, QScreen* screen)
     platform::makeOkCancelForm(this, screen, ui.OKBtn, ui.CancelBtn, [this] { OKBtnClick(); });
 }
 
+void TDLicht::selectLight(bool einfarbig)
+{
+    (einfarbig ? ui.Lein : ui.Ldrei)->setChecked(true);
+}
+
 void TDLicht::LeinClick()
 {
     ui.PanelFarbe->setVisible(false);
 }
 
+// Three-colour light switches the aperture off; a screen that is on stays on.
 void TDLicht::OKBtnClick()
 {
     Model& m = form_.model;
@@ -27,35 +32,10 @@ void TDLicht::OKBtnClick()
         return;
     form_.EraseAll();
     m.LichtEinfarbig = ui.Lein->isChecked();
-    if (m.LichtEinfarbig)
-        enterMonochrome();
-    else
-        enterThreeColour();
+    if (!m.LichtEinfarbig)
+        m.BlendeOn = false;
+    form_.showLight();
     form_.RedrawAll();
-}
-
-void TDLicht::enterMonochrome()
-{
-    Ui::TForm1& f = form_.ui;
-    f.PanelBrennweite->setVisible(false);
-    f.Panel2->setVisible(false);
-    f.Pfeile1->menuAction()->setEnabled(true);
-    platform::menu::setChecked(f.ChrAb1, false);
-    for (QAction* item : {f.Abbildungsgegenstand1, f.MenuBlende1, f.MenuSchirm1})
-        item->setEnabled(true);
-}
-
-// A screen that is on stays on; only its item is disabled.
-void TDLicht::enterThreeColour()
-{
-    Ui::TForm1& f = form_.ui;
-    f.PanelBrennweite->setVisible(true);
-    f.Panel2->setVisible(true);
-    for (QAction* item : {f.Pfeile1->menuAction(), f.Abbildungsgegenstand1, f.MenuBlende1, f.MenuSchirm1})
-        item->setEnabled(false);
-    platform::menu::setChecked(f.MenuBlende1, false);
-    form_.model.BlendeOn = false;
-    f.PanelBlende->setVisible(false);
 }
 
 } // namespace thinlens

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/UiAccess.h"
+
 #include "ui_Dlicht2.h"
 
 #include <QDialog>
@@ -18,7 +20,8 @@ public:
     // Made hidden over the main window, centred on the screen.
     TDLicht(TForm1& form, QScreen* screen);
 
-    Ui::TDLicht ui;
+    // Selects "einfarbig" (Lein) for monochrome light, else "dreifarbig" (Ldrei).
+    void selectLight(bool einfarbig);
 
     void LeinClick();
     // Applies the chosen light if it differs from the light in force: the bench is erased in
@@ -26,8 +29,9 @@ public:
     void OKBtnClick();
 
 private:
-    void enterMonochrome();
-    void enterThreeColour();
+    friend struct common::UiAccess;
+
+    Ui::TDLicht ui;
 
     TForm1& form_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/UiAccess.h"
+
 #include "ui_Doption2.h"
 
 #include <QDialog>
@@ -18,14 +20,16 @@ public:
     // Made hidden over the main window, centred on the screen.
     TDOptionen(TForm1& form, QScreen* screen);
 
-    Ui::TDOptionen ui;
-
     void SpinStrDickeDownClick();
     void SpinStrDickeUpClick();
     // The chosen width becomes the rays' width: the bench is erased and redrawn around it.
     void OKBtnClick();
 
 private:
+    friend struct common::UiAccess;
+
+    Ui::TDOptionen ui;
+
     void stepWahl(int step);
 
     TForm1& form_;

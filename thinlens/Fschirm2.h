@@ -2,6 +2,7 @@
 
 #include "thinlens/Model.h"
 
+#include "common/UiAccess.h"
 #include "platform/Color.h"
 
 #include "ui_Fschirm2.h"
@@ -19,8 +20,6 @@ class TForm2 : public QWidget {
 public:
     // Made hidden, owned by the main window, scaled to the screen the main window is on.
     TForm2(Model& model, QWidget* owner, QScreen* screen);
-
-    Ui::TForm2 ui;
 
     // Hides the window and stops its replotting.
     void closeBtnClick();
@@ -43,6 +42,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend struct common::UiAccess;
+
+    Ui::TForm2 ui;
+
     platform::Canvas& plot();
     // The image's height, V × G.
     float imageHeight() const;

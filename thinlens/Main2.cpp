@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace thinlens {
 
@@ -58,7 +59,7 @@ std::vector<common::TemplateForm::FlagText> flags(Model& m, const LimitTexts& te
 
 TForm1::TForm1(QScreen* screen)
     : common::TemplateForm(std::make_unique<Model>(), LinseX, PaintWhen::Maximized)
-    , model(static_cast<Model&>(frameModel()))
+    , ThinLensBench(static_cast<Model&>(frameModel()))
 {
     screen = setUpForm(ui, screen);
     bindTemplateControls(ui.Image1, ui.Image2, ui.FormCanvas, ui.Zoom1);
@@ -196,6 +197,88 @@ void TForm1::RedrawAll()
     thinlens::RedrawAll(*this);
 }
 
+void TForm1::ShowValue(ValueLabel label, float x, std::uint8_t digits)
+{
+    QLabel* const labels[] = {
+        ui.Labelb, ui.LabelY, ui.Labelbeta, ui.LabelPx3, ui.LabelPx4,
+        ui.LabelbetaF, ui.LabelFY, ui.LabelFx, ui.Labelbeta1F, ui.LabelFx2, ui.LabelFx4,
+        ui.LabelbetaD, ui.LabelDY, ui.LabelDX, ui.Labelbeta1D, ui.LabelDx1, ui.LabelDx2, ui.LabelDx3, ui.LabelDx4,
+        ui.LabelBgelb, ui.LabelBRot, ui.LabelBBlau, ui.LabelGb, ui.LabelGY, ui.LabelRb, ui.LabelRY, ui.LabelBb, ui.LabelBY,
+    };
+    static_assert(std::extent_v<decltype(labels)> == kValueLabels, "a label for each ValueLabel, in its order");
+    thinlens::ShowValue(*this, labels[int(label)], x, digits);
+}
+
+void TForm1::SetFieldText(StartField field, const QString& text)
+{
+    QLineEdit* const fields[] = {ui.EditBrennweite, ui.EditPX, ui.EditPY, ui.EditFX,
+                                 ui.editFX1, ui.EditFY, ui.EditDX, ui.EditDY};
+    static_assert(std::extent_v<decltype(fields)> == kStartFields, "a field for each StartField, in its order");
+    fields[int(field)]->setText(text);
+}
+
+TPfeil& TForm1::pfeil() const
+{
+    return *Pfeil;
+}
+
+TFahne& TForm1::fahne() const
+{
+    return *Fahne;
+}
+
+TDreieck& TForm1::dreieck() const
+{
+    return *Dreieck;
+}
+
+TLicht& TForm1::licht() const
+{
+    return *Licht;
+}
+
+TBlende& TForm1::blende() const
+{
+    return *Blende;
+}
+
+// Monochrome light offers the dimensioning, the object kind, the aperture and the screen, and
+// ends the chromatic preset; three-colour light shows the colours' values and leaves the
+// aperture off.
+void TForm1::showLight()
+{
+    const bool einfarbig = model.LichtEinfarbig;
+    ui.PanelBrennweite->setVisible(!einfarbig);
+    ui.Panel2->setVisible(!einfarbig);
+    for (QAction* item : {ui.Pfeile1->menuAction(), ui.Abbildungsgegenstand1, ui.MenuBlende1, ui.MenuSchirm1})
+        item->setEnabled(einfarbig);
+    if (einfarbig)
+        platform::menu::setChecked(ui.ChrAb1, false);
+    else
+        showApertureOff();
+}
+
+// The arrow offers the light, the aperture and the screen; the triangle and the flag none of
+// them, and the flag also takes the check marks of the screen and its window and disables the
+// window's item.
+void TForm1::showObjectKind()
+{
+    for (QAction* item : {ui.MLicht1, ui.MenuBlende1, ui.MenuSchirm1})
+        item->setEnabled(model.ObjPfeil);
+    if (model.ObjFahne) {
+        ui.Fenster1->setEnabled(false);
+        platform::menu::setChecked(ui.MenuSchirm1, false);
+        platform::menu::setChecked(ui.Fenster1, false);
+    }
+    showObjectPanel(model.ObjPfeil ? ui.PanelL : model.ObjDreieck ? ui.PanelD : ui.PanelF);
+}
+
+void TForm1::showApertureOff()
+{
+    platform::menu::setChecked(ui.MenuBlende1, false);
+    ui.PanelBlende->setVisible(false);
+}
+
 void TForm1::ScrollBar1Change()
 {
     EraseAll();
@@ -217,7 +300,7 @@ void TForm1::Neu1Click()
         ui.PanelL->setVisible(true);
     if (model.ObjDreieck)
         ui.PanelD->setVisible(true);
-    DLicht->ui.Lein->setChecked(true);
+    DLicht->selectLight(true);
     DLicht->OKBtnClick();
     N251Click(ui.N1001);
     ui.ScrollBar1->setValue(0);
@@ -225,14 +308,15 @@ void TForm1::Neu1Click()
 
 void TForm1::MLicht1Click()
 {
-    (model.LichtEinfarbig ? DLicht->ui.Lein : DLicht->ui.Ldrei)->setChecked(true);
+    DLicht->selectLight(model.LichtEinfarbig);
     platform::ShowModal(*DLicht);
 }
 
 void TForm1::Abbildungsgegenstand1Click()
 {
-    const Ui::TDAbbildung& d = DAbbildung->ui;
-    (model.ObjPfeil ? d.APfeil : model.ObjDreieck ? d.ADreieck : d.AFahne)->setChecked(true);
+    DAbbildung->selectKind(model.ObjPfeil     ? ObjectKind::Pfeil
+                           : model.ObjDreieck ? ObjectKind::Dreieck
+                                              : ObjectKind::Fahne);
     platform::ShowModal(*DAbbildung);
 }
 
@@ -252,7 +336,7 @@ void TForm1::ChrAb1Click()
         ui.ScrollBar1->setValue(26);
         N251Click(ui.N1001);
     }
-    (on ? DLicht->ui.Ldrei : DLicht->ui.Lein)->setChecked(true);
+    DLicht->selectLight(!on);
     DLicht->OKBtnClick();
 }
 
@@ -263,7 +347,7 @@ void TForm1::replaceFlagByArrow()
     model.ObjFahne = false;
     model.ObjPfeil = true;
     Pfeil = std::make_unique<TPfeil>(*this);
-    DAbbildung->ui.APfeil->setChecked(true);
+    DAbbildung->selectKind(ObjectKind::Pfeil);
     showObjectPanel(ui.PanelL);
     ui.MLicht1->setEnabled(true);
 }
@@ -295,9 +379,9 @@ void TForm1::PfeilButton1Click()
 {
     if (!model.MainPainted)
         return;
-    if (DAbbildung->ui.APfeil->isChecked())
+    if (DAbbildung->isKindSelected(ObjectKind::Pfeil))
         ui.PanelL->setVisible(true);
-    if (DAbbildung->ui.ADreieck->isChecked())
+    if (DAbbildung->isKindSelected(ObjectKind::Dreieck))
         ui.PanelD->setVisible(true);
     RedrawAll();
 }

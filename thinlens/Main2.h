@@ -2,11 +2,13 @@
 
 #include "common/Dinfo.h"
 #include "common/TemplateForm.h"
+#include "common/UiAccess.h"
 #include "thinlens/Dabbildg.h"
 #include "thinlens/Dlicht2.h"
 #include "thinlens/Doption2.h"
 #include "thinlens/Fschirm2.h"
 #include "thinlens/Model.h"
+#include "thinlens/ThinLensBench.h"
 #include "thinlens/UBlende.h"
 #include "thinlens/UGegenstand.h"
 #include "thinlens/ULicht.h"
@@ -22,16 +24,13 @@ class QScreen;
 namespace thinlens {
 
 // The main window of the thin-lens bench: its menus, input panels, the bench (Image1) and
-// the dimension strip (Image2). It owns the model, so a fresh window is a fresh program.
-class TForm1 : public common::TemplateForm {
+// the dimension strip (Image2). It owns the model, so a fresh window is a fresh program. It is
+// the bench its drawing units see.
+class TForm1 : public common::TemplateForm, public ThinLensBench {
     Q_OBJECT
 public:
     // Made on the given screen (the primary one by default) and scaled to it.
     explicit TForm1(QScreen* screen = nullptr);
-
-    // Made by the window before anything else of it.
-    Model& model;
-    Ui::TForm1 ui;
 
     // The optics objects; of the object kinds only the one in force exists.
     std::unique_ptr<Tlinse> Linse;
@@ -57,6 +56,23 @@ public:
     void EraseAxis() override;
     void DrawAxis() override;
     void RedrawAll() override;
+
+    // The labels, fields and objects the drawing units write and call.
+    void ShowValue(ValueLabel label, float x, std::uint8_t digits) override;
+    void SetFieldText(StartField field, const QString& text) override;
+    TPfeil& pfeil() const override;
+    TFahne& fahne() const override;
+    TDreieck& dreieck() const override;
+    TLicht& licht() const override;
+    TBlende& blende() const override;
+
+    // The menu items and panels that follow the light and the object kind in force, as the
+    // dialogs' OK handlers switch them.
+    void showLight();
+    void showObjectKind();
+    // The aperture's check mark and panel, once it is switched off.
+    void showApertureOff();
+
     void ScrollBar1Change();
     void Neu1Click();
     // The dimensioning style: Gauss, Newton or none.
@@ -118,12 +134,9 @@ public:
     void SpinDYDownClick();
     void SpinDYUpClick();
 
-    // The object panel shown in place of the other two.
-    void showObjectPanel(QWidget* panel);
-
     // The flag's Newton distance x = -FahneX - f follows every change of the focal length or
     // the flag's place, so that its field never shows an x the model no longer has.
-    void showNewtonDistance();
+    void showNewtonDistance() override;
 
 protected:
     void BlendeErase() override;
@@ -131,8 +144,14 @@ protected:
     void FieldChanged(const QLineEdit* field) override;
 
 private:
+    friend struct common::UiAccess;
+
+    Ui::TForm1 ui;
+
     void makeForms(QScreen* screen);
     void replaceFlagByArrow();
+    // The object panel shown in place of the other two.
+    void showObjectPanel(QWidget* panel);
     // Focal length, arrow place and arrow height, with their fields.
     void setArrowScene(float f, float x, float h);
     void bindEvents();

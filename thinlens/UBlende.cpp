@@ -1,9 +1,12 @@
 #include "thinlens/UBlende.h"
 
-#include "thinlens/Main2.h"
+#include "thinlens/Model.h"
+#include "thinlens/ThinLensBench.h"
+#include "thinlens/UGegenstand.h"
+#include "thinlens/ULicht.h"
 
 #include "common/CanvasStyle.h"
-#include "platform/Image.h"
+#include "platform/Canvas.h"
 #include "platform/Pixels.h"
 
 #include <QPointF>
@@ -36,18 +39,18 @@ void clearFontStyle(platform::Canvas& canvas)
 
 } // namespace
 
-TBlende::TBlende(TForm1& form)
-    : form_(form)
+TBlende::TBlende(ThinLensBench& bench)
+    : bench_(bench)
 {
 }
 
 void TBlende::Init()
 {
-    Model& m = form_.model;
+    Model& m = bench_.model;
     m.BlendeOhneBild = false;
-    m.BlendeXPix = form_.ScreenX(m.BlendeX);
-    m.BlendeYTopPix = form_.ScreenY(m.BlendeBreite / 2);
-    m.BlendeYBotPix = form_.ScreenY(-m.BlendeBreite / 2);
+    m.BlendeXPix = bench_.ScreenX(m.BlendeX);
+    m.BlendeYTopPix = bench_.ScreenY(m.BlendeBreite / 2);
+    m.BlendeYBotPix = bench_.ScreenY(-m.BlendeBreite / 2);
     // In a focal plane the aperture has no image, and the scale keeps its last value.
     const std::optional<double> scale = BlendeMassstabOf(m.Brennweite, m.BlendeX);
     if (scale)
@@ -58,8 +61,8 @@ void TBlende::Init()
 
 void TBlende::Paint()
 {
-    const Model& m = form_.model;
-    platform::Canvas& canvas = form_.Image1()->canvas();
+    const Model& m = bench_.model;
+    platform::Canvas& canvas = bench_.Image1Canvas();
     canvas.pen.width = 1;
     canvas.pen.style = PenStyle::Solid;
     canvas.pen.mode = PenMode::Copy;
@@ -71,10 +74,10 @@ void TBlende::Paint()
     if (!m.BlendeOhneBild) {
         canvas.brush.style = BrushStyle::BDiagonal;
         const Opening image = ImageOfAperture(m.BlendeMassstab, m.BlendeX, m.BlendeBreite);
-        const int xi = form_.ScreenX(float(image.x));
+        const int xi = bench_.ScreenX(float(image.x));
         const float half = float(std::fabs(image.halfHeight));
-        canvas.Rectangle(xi - 2, 0, xi + 2, form_.ScreenY(half));
-        canvas.Rectangle(xi - 2, bottom, xi + 2, form_.ScreenY(-half));
+        canvas.Rectangle(xi - 2, 0, xi + 2, bench_.ScreenY(half));
+        canvas.Rectangle(xi - 2, bottom, xi + 2, bench_.ScreenY(-half));
         canvas.brush.style = BrushStyle::Solid;
     }
     canvas.pen.width = m.Strahldicke;
@@ -82,7 +85,7 @@ void TBlende::Paint()
 
 void TBlende::Draw()
 {
-    platform::Canvas& canvas = form_.Image1()->canvas();
+    platform::Canvas& canvas = bench_.Image1Canvas();
     canvas.pen.color = platform::clMaroon;
     canvas.brush.color = platform::clMaroon;
     Init();
@@ -91,7 +94,7 @@ void TBlende::Draw()
 
 void TBlende::Erase()
 {
-    platform::Canvas& canvas = form_.Image1()->canvas();
+    platform::Canvas& canvas = bench_.Image1Canvas();
     canvas.pen.color = platform::clWhite;
     canvas.brush.color = platform::clWhite;
     Paint();
@@ -99,7 +102,7 @@ void TBlende::Erase()
 
 ApertureSetup TBlende::setup() const
 {
-    const Model& m = form_.model;
+    const Model& m = bench_.model;
     return {.Brennweite = m.Brennweite, .PfeilX = m.PfeilX, .PfeilY = m.PfeilY, .BildWeite = m.BildWeite,
             .BildGroesse = m.BildGroesse, .BlendeX = m.BlendeX, .BlendeBreite = m.BlendeBreite,
             .BlendeMassstab = m.BlendeMassstab};
@@ -107,13 +110,13 @@ ApertureSetup TBlende::setup() const
 
 void TBlende::DrawBundle(Color Color1, Color Color2)
 {
-    const Model& m = form_.model;
+    const Model& m = bench_.model;
     if (!BundlesApply(m.PfeilX, m.Brennweite, m.BildUnendlich)) {
-        form_.Licht->PaintPfeilRays();
+        bench_.licht().PaintPfeilRays();
         return;
     }
     // The panel shows the image that the bundles meet in, as it does beside the rays.
-    form_.Pfeil->ShowValues();
+    bench_.pfeil().ShowValues();
     switch (BundleCase(setup())) {
     case 1:
         DrawBundleCase1(Color1, Color2);
@@ -135,7 +138,7 @@ void TBlende::DrawBundle(Color Color1, Color Color2)
 
 void TBlende::DrawBundleCase1(Color Color1, Color Color2)
 {
-    Model& m = form_.model;
+    Model& m = bench_.model;
     PaintAxialBundle(Color1, LinsenRand);
     m.PupillenFall = 1;
     // Behind the lens the rear cases draw their own off-axis bundle.
@@ -147,12 +150,12 @@ void TBlende::DrawBundleCase2(Color Color1, Color Color2)
 {
     PaintAxialBundle(Color1, FrontStopRay(setup()).h);
     PaintFrontOffAxis(Color2);
-    form_.model.PupillenFall = 2;
+    bench_.model.PupillenFall = 2;
 }
 
 void TBlende::DrawBundleCase3(Color Color1, Color Color2)
 {
-    Model& m = form_.model;
+    Model& m = bench_.model;
     const double h = FrontStopRay(setup()).h;
     PaintAxialBundle(Color1, h);
     // The marginal rays traced back through the lens to the left window edge.
@@ -165,7 +168,7 @@ void TBlende::DrawBundleCase3(Color Color1, Color Color2)
 
 void TBlende::DrawBundleCase4(Color Color1, Color Color2)
 {
-    Model& m = form_.model;
+    Model& m = bench_.model;
     // The entrance pupil, the aperture's virtual image, limits the axial bundle unless the
     // lens rim does first.
     const std::optional<MarginalRay> ray = EntrancePupilRay(setup());
@@ -184,7 +187,7 @@ void TBlende::DrawBundleCase4(Color Color1, Color Color2)
 
 void TBlende::DrawBundleCase5(Color Color1, Color Color2)
 {
-    Model& m = form_.model;
+    Model& m = bench_.model;
     // In the image plane the aperture limits nothing, nor where its opening holds the whole
     // cone through the lens rim.
     const std::optional<MarginalRay> ray = ExitPupilRay(setup());
@@ -229,15 +232,15 @@ void TBlende::FillRearStopConeFar(Color Color)
 
 void TBlende::PaintOffAxisCone(Color Color, const std::optional<OffAxisCone>& cone)
 {
-    const Model& m = form_.model;
+    const Model& m = bench_.model;
     if (cone)
         PaintBundleThroughImage(Color, {m.PfeilX, m.PfeilY}, cone->yT, {m.BildWeite, m.BildGroesse}, cone->yB);
 }
 
 void TBlende::DrawBundleAndLabels()
 {
-    Model& m = form_.model;
-    platform::Canvas& canvas = form_.Image1()->canvas();
+    Model& m = bench_.model;
+    platform::Canvas& canvas = bench_.Image1Canvas();
     Init();
     canvas.pen.width = 1;
     canvas.pen.style = PenStyle::Solid;
@@ -258,7 +261,7 @@ void TBlende::DrawBundleAndLabels()
 
 void TBlende::EraseBundleAndLabels()
 {
-    platform::Canvas& canvas = form_.Image1()->canvas();
+    platform::Canvas& canvas = bench_.Image1Canvas();
     canvas.pen = {platform::clWhite, 1, PenStyle::Solid, PenMode::Copy};
     canvas.brush.style = BrushStyle::Solid;
     DrawBundle(platform::clWhite, platform::clWhite);
@@ -270,19 +273,19 @@ void TBlende::EraseBundleAndLabels()
 
 void TBlende::PaintPupillenLabels()
 {
-    const Model& m = form_.model;
+    const Model& m = bench_.model;
     const QString stop = QStringLiteral("Aperturblende und");
     const QString entrance = QStringLiteral("Eintrittspupille");
     const QString exit = QStringLiteral("Austrittspupille");
     const int xb = m.BlendeXPix;
     const Opening image = ImageOfAperture(m.BlendeMassstab, m.BlendeX, m.BlendeBreite);
-    const int xm = form_.ScreenX(float(image.x));
-    const int Wf = form_.LayoutWidth();
+    const int xm = bench_.ScreenX(float(image.x));
+    const int Wf = bench_.LayoutWidth();
     // The aperture's image is labelled where it exists and its opening fits on the bench.
     const bool imageLabel = !m.BlendeOhneBild && std::fabs(2 * image.halfHeight) < 19.8;
     switch (m.PupillenFall) {
     case 1:
-        PaintLabelBox2(form_.ScreenX(0), form_.ScreenX(0.5f), stop, entrance);
+        PaintLabelBox2(bench_.ScreenX(0), bench_.ScreenX(0.5f), stop, entrance);
         break;
     case 2:
         PaintLabelBox2(xb, xb, stop, entrance);
@@ -311,42 +314,42 @@ void TBlende::PaintPupillenLabels()
 
 void TBlende::PaintLabelBox1(int X1, int X2, const QString& S)
 {
-    const bool small = form_.model.SmallScreen;
-    const int Y0 = form_.ScreenY(9.5f);
+    const bool small = bench_.model.SmallScreen;
+    const int Y0 = bench_.ScreenY(9.5f);
     const int Yb = PaintBox(X1, Y0, small ? 6.5 : 7.6, small ? 15 : 17);
-    form_.Image1()->canvas().TextOut(X1 + 7, Y0 + 2, S);
+    bench_.Image1Canvas().TextOut(X1 + 7, Y0 + 2, S);
     PaintPointer(X1, X2, Yb);
 }
 
 void TBlende::PaintLabelBox2(int X1, int X2, const QString& S1, const QString& S2)
 {
-    const bool small = form_.model.SmallScreen;
-    const int Y0 = form_.ScreenY(8.0f);
+    const bool small = bench_.model.SmallScreen;
+    const int Y0 = bench_.ScreenY(8.0f);
     const int Yb = PaintBox(X1, Y0, small ? 5.5 : 6.66, small ? 9 : 9.4);
-    platform::Canvas& canvas = form_.Image1()->canvas();
+    platform::Canvas& canvas = bench_.Image1Canvas();
     canvas.TextOut(X1 + 7, Y0 + 2, S1);
-    canvas.TextOut(X1 + platform::toPixel(form_.LayoutWidth() / 47.0), Y0 + platform::toPixel(form_.Image1()->ClientHeight() / 18.3), S2);
+    canvas.TextOut(X1 + platform::toPixel(bench_.LayoutWidth() / 47.0), Y0 + platform::toPixel(bench_.Image1Canvas().height() / 18.3), S2);
     PaintPointer(X1, X2, Yb);
 }
 
 int TBlende::PaintBox(int X1, int Y0, double cw, double ch)
 {
-    const int Yb = Y0 + platform::toPixel(form_.Image1()->ClientHeight() / ch);
-    form_.Image1()->canvas().Rectangle(X1 + 5, Y0, X1 + platform::toPixel(form_.LayoutWidth() / cw), Yb);
+    const int Yb = Y0 + platform::toPixel(bench_.Image1Canvas().height() / ch);
+    bench_.Image1Canvas().Rectangle(X1 + 5, Y0, X1 + platform::toPixel(bench_.LayoutWidth() / cw), Yb);
     return Yb;
 }
 
 void TBlende::PaintPointer(int X1, int X2, int Yb)
 {
     const QPointF pointer[] = {{X1 + 40.0, double(Yb)}, {X1 + 55.0, double(Yb)}, {double(X2), Yb + 25.0}};
-    form_.Image1()->canvas().Polygon(pointer);
+    bench_.Image1Canvas().Polygon(pointer);
 }
 
 void TBlende::PaintFrontOffAxis(Color Color)
 {
     // An aperture between object and lens cuts the off-axis bundle; one left of the object
     // leaves it to the lens rim.
-    const Model& m = form_.model;
+    const Model& m = bench_.model;
     if (m.BlendeX > m.PfeilX)
         FillFrontStopCone(Color);
     else
@@ -355,18 +358,18 @@ void TBlende::PaintFrontOffAxis(Color Color)
 
 void TBlende::PaintAxialBundle(Color Color, double h)
 {
-    const Model& m = form_.model;
+    const Model& m = bench_.model;
     PaintBundleThroughImage(Color, {m.GegWeite, 0}, float(h), {m.BildWeite, 0}, float(-h));
 }
 
 void TBlende::PaintBundle(Color Color, common::TWeltPunkt O, float yT, common::TWeltPunkt I, float yB, double yTR, double yBR)
 {
-    form_.Image1()->canvas().brush.color = Color;
+    bench_.Image1Canvas().brush.color = Color;
     const common::TWeltPunkt cone[] = {O, {0, yT}, I, {0, yB}};
-    form_.WorldPolygon(cone);
+    bench_.WorldPolygon(cone);
     const float xR = float(RightEdge());
     const common::TWeltPunkt spread[] = {I, {xR, float(yTR)}, {xR, float(yBR)}};
-    form_.WorldPolygon(spread);
+    bench_.WorldPolygon(spread);
 }
 
 void TBlende::PaintBundleThroughImage(Color Color, common::TWeltPunkt O, float yT, common::TWeltPunkt I, float yB)
@@ -384,22 +387,22 @@ void TBlende::MirroredDashedLines(common::TWeltPunkt from, double x, double y)
 
 void TBlende::DashedLine(common::TWeltPunkt a, common::TWeltPunkt b)
 {
-    platform::Canvas& canvas = form_.Image1()->canvas();
+    platform::Canvas& canvas = bench_.Image1Canvas();
     canvas.pen.style = PenStyle::Dash;
-    form_.WorldMoveTo(a.x, a.y);
-    form_.WorldLineTo(b.x, b.y);
+    bench_.WorldMoveTo(a.x, a.y);
+    bench_.WorldLineTo(b.x, b.y);
     canvas.pen.style = PenStyle::Solid;
 }
 
 double TBlende::RightEdge() const
 {
-    const Model& m = form_.model;
+    const Model& m = bench_.model;
     return (m.XStauchung - m.ScrollOffset / 10.0) * 5;
 }
 
 double TBlende::LeftEdge() const
 {
-    const Model& m = form_.model;
+    const Model& m = bench_.model;
     return (m.XStauchung + m.ScrollOffset / 10.0) * -5;
 }
 

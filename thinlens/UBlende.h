@@ -12,7 +12,7 @@
 
 namespace thinlens {
 
-class TForm1;
+class ThinLensBench;
 
 // The aperture: a plate with an opening on the axis, in front of the lens or behind it, its
 // image through the lens, and the two light bundles from the arrow's foot (axial) and tip
@@ -21,7 +21,7 @@ class TForm1;
 // Every operation works on the model's aperture values.
 class TBlende {
 public:
-    explicit TBlende(TForm1& form);
+    explicit TBlende(ThinLensBench& bench);
 
     // The pixel positions of the plate and the image scale of the last drawing.
     void Init();
@@ -78,7 +78,7 @@ private:
     double RightEdge() const;
     double LeftEdge() const;
 
-    TForm1& form_;
+    ThinLensBench& bench_;
 };
 
 } // namespace thinlens

@@ -1,9 +1,9 @@
 #include "thinlens/UGegenstand.h"
 
 #include "thinlens/Imaging.h"
-#include "thinlens/Main2.h"
+#include "thinlens/Model.h"
+#include "thinlens/ThinLensBench.h"
 
-#include "platform/Image.h"
 #include "platform/Numbers.h"
 
 #include <optional>
@@ -15,16 +15,16 @@ namespace {
 using platform::BrushStyle;
 using platform::PenStyle;
 
-void showStart(QLineEdit* edit, float value)
+void showStart(ThinLensBench& bench, StartField field, float value)
 {
-    edit->setText(platform::formatFixed(value, 3, 1));
+    bench.SetFieldText(field, platform::formatFixed(value, 3, 1));
 }
 
 // Every object's creation puts the lens back to its start focal length.
-void startLens(TForm1& form)
+void startLens(ThinLensBench& bench)
 {
-    form.model.Brennweite = 5;
-    showStart(form.ui.EditBrennweite, form.model.Brennweite);
+    bench.model.Brennweite = 5;
+    showStart(bench, StartField::EditBrennweite, bench.model.Brennweite);
 }
 
 // The image variables from the computed image. While the image lies at infinity b, V and B
@@ -54,9 +54,9 @@ BrushStyle imageBrush(const Model& m)
 
 } // namespace
 
-void SetDrawStyle(TForm1& form, platform::Color colour, PenStyle penStyle, BrushStyle brushStyle)
+void SetDrawStyle(ThinLensBench& bench, platform::Color colour, PenStyle penStyle, BrushStyle brushStyle)
 {
-    platform::Canvas& canvas = form.Image1()->canvas();
+    platform::Canvas& canvas = bench.Image1Canvas();
     canvas.pen.width = 1;
     canvas.pen.color = colour;
     canvas.brush.color = colour;
@@ -64,12 +64,12 @@ void SetDrawStyle(TForm1& form, platform::Color colour, PenStyle penStyle, Brush
     canvas.brush.style = brushStyle;
 }
 
-void SetRayStyle(TForm1& form, PenStyle penStyle)
+void SetRayStyle(ThinLensBench& bench, PenStyle penStyle)
 {
-    platform::Canvas& canvas = form.Image1()->canvas();
+    platform::Canvas& canvas = bench.Image1Canvas();
     canvas.pen.style = penStyle;
     if (penStyle == PenStyle::Solid)
-        canvas.pen.width = form.model.Strahldicke;
+        canvas.pen.width = bench.model.Strahldicke;
     else if (penStyle == PenStyle::Dash)
         canvas.pen.width = 1;
 }
@@ -82,15 +82,15 @@ std::array<common::TWeltPunkt, 7> PfeilOutline(float x, float h)
     return {{{x, h}, {x + a, shoulder}, {x + s, shoulder}, {x + s, 0}, {x - s, 0}, {x - s, shoulder}, {x - a, shoulder}}};
 }
 
-TPfeil::TPfeil(TForm1& form)
-    : form_(form)
+TPfeil::TPfeil(ThinLensBench& bench)
+    : bench_(bench)
 {
-    Model& m = form.model;
+    Model& m = bench.model;
     m.PfeilX = -12;
     m.PfeilY = 4;
-    showStart(form.ui.EditPX, -m.PfeilX);
-    showStart(form.ui.EditPY, m.PfeilY);
-    startLens(form);
+    showStart(bench, StartField::EditPX, -m.PfeilX);
+    showStart(bench, StartField::EditPY, m.PfeilY);
+    startLens(bench);
 }
 
 void TPfeil::ComputeImage(Model& m, float f)
@@ -100,53 +100,52 @@ void TPfeil::ComputeImage(Model& m, float f)
 
 void TPfeil::PaintShape(float x, float h)
 {
-    form_.WorldPolygon(PfeilOutline(x, h));
+    bench_.WorldPolygon(PfeilOutline(x, h));
 }
 
 void TPfeil::Draw()
 {
-    const Model& m = form_.model;
-    SetDrawStyle(form_, platform::clRed, PenStyle::Solid, BrushStyle::Solid);
+    const Model& m = bench_.model;
+    SetDrawStyle(bench_, platform::clRed, PenStyle::Solid, BrushStyle::Solid);
     PaintShape(float(LinseX + m.GegWeite), m.PfeilY);
     if (m.BildUnendlich)
         return;
-    SetDrawStyle(form_, platform::clGreen, PenStyle::Solid, imageBrush(m));
+    SetDrawStyle(bench_, platform::clGreen, PenStyle::Solid, imageBrush(m));
     PaintShape(float(LinseX + m.BildWeite), m.BildGroesse);
 }
 
 void TPfeil::Erase()
 {
-    const Model& m = form_.model;
-    SetDrawStyle(form_, platform::clWhite, PenStyle::Solid, BrushStyle::Solid);
+    const Model& m = bench_.model;
+    SetDrawStyle(bench_, platform::clWhite, PenStyle::Solid, BrushStyle::Solid);
     PaintShape(float(LinseX + m.GegWeite), m.PfeilY);
     PaintShape(float(LinseX + m.BildWeite), m.BildGroesse);
 }
 
 void TPfeil::ShowValues()
 {
-    Model& m = form_.model;
+    Model& m = bench_.model;
     ComputeImage(m, m.RechenF);
-    const Ui::TForm1& ui = form_.ui;
     const double f = m.Brennweite;
-    ShowValue(form_, ui.Labelb, m.BildWeite, 2);
-    ShowValue(form_, ui.LabelY, m.BildGroesse, 2);
-    ShowValue(form_, ui.Labelbeta, m.Massstab, 2);
-    ShowValue(form_, ui.LabelPx3, float(-m.GegWeite - f), 2);
-    ShowValue(form_, ui.LabelPx4, float(m.BildWeite - f), 2);
+    bench_.ShowValue(ValueLabel::Labelb, m.BildWeite, 2);
+    bench_.ShowValue(ValueLabel::LabelY, m.BildGroesse, 2);
+    bench_.ShowValue(ValueLabel::Labelbeta, m.Massstab, 2);
+    bench_.ShowValue(ValueLabel::LabelPx3, float(-m.GegWeite - f), 2);
+    bench_.ShowValue(ValueLabel::LabelPx4, float(m.BildWeite - f), 2);
 }
 
-TFahne::TFahne(TForm1& form)
-    : form_(form)
+TFahne::TFahne(ThinLensBench& bench)
+    : bench_(bench)
 {
-    Model& m = form.model;
+    Model& m = bench.model;
     m.FahneX = -8;
     m.FahneDX = -4;
     m.FahneY = 3;
-    showStart(form.ui.EditFX, -m.FahneX);
-    showStart(form.ui.editFX1, -m.FahneDX);
-    showStart(form.ui.EditFY, m.FahneY);
-    startLens(form);
-    form.showNewtonDistance();
+    showStart(bench, StartField::EditFX, -m.FahneX);
+    showStart(bench, StartField::editFX1, -m.FahneDX);
+    showStart(bench, StartField::EditFY, m.FahneY);
+    startLens(bench);
+    bench.showNewtonDistance();
 }
 
 void TFahne::ComputeImage(Model& m, float f)
@@ -184,63 +183,62 @@ TFahne::Corners TFahne::ImageCorners(Model& m)
 
 void TFahne::PaintShape(const Corners& p, const Colours& c)
 {
-    platform::Canvas& canvas = form_.Image1()->canvas();
+    platform::Canvas& canvas = bench_.Image1Canvas();
     const std::array<std::array<common::TWeltPunkt, 3>, 4> triangles = {
         {{p[0], p[1], p[4]}, {p[2], p[1], p[4]}, {p[2], p[3], p[4]}, {p[0], p[3], p[4]}}};
     for (std::size_t i = 0; i < triangles.size(); ++i) {
         canvas.brush.color = c[i];
-        form_.WorldPolygon(triangles[i]);
+        bench_.WorldPolygon(triangles[i]);
     }
 }
 
 void TFahne::Draw()
 {
-    Model& m = form_.model;
+    Model& m = bench_.model;
     const Colours colours = {platform::clBlack, platform::clGreen, platform::clYellow, platform::clRed};
     ComputeImage(m, m.RechenF);
-    SetDrawStyle(form_, platform::clBlack, PenStyle::Solid, BrushStyle::Solid);
+    SetDrawStyle(bench_, platform::clBlack, PenStyle::Solid, BrushStyle::Solid);
     PaintShape(ObjectCorners(m), colours);
     if (m.BildUnendlich) {
         m.BildUnendlich = false;
         return;
     }
-    SetDrawStyle(form_, platform::clBlack, PenStyle::Solid, imageBrush(m));
+    SetDrawStyle(bench_, platform::clBlack, PenStyle::Solid, imageBrush(m));
     PaintShape(ImageCorners(m), colours);
 }
 
 void TFahne::Erase()
 {
-    Model& m = form_.model;
+    Model& m = bench_.model;
     const Colours white = {platform::clWhite, platform::clWhite, platform::clWhite, platform::clWhite};
-    SetDrawStyle(form_, platform::clWhite, PenStyle::Solid, BrushStyle::Solid);
+    SetDrawStyle(bench_, platform::clWhite, PenStyle::Solid, BrushStyle::Solid);
     PaintShape(ObjectCorners(m), white);
     PaintShape(ImageCorners(m), white);
 }
 
 void TFahne::ShowValues()
 {
-    const Model& m = form_.model;
-    const Ui::TForm1& ui = form_.ui;
+    const Model& m = bench_.model;
     const double b = m.BildWeite;
     const double dxBild = m.BildWeite2 - b;
     const double tau = m.FahneDX == 0 ? 0 : dxBild / -m.FahneDX;
-    ShowValue(form_, ui.LabelbetaF, m.Massstab, 2);
-    ShowValue(form_, ui.LabelFY, float(m.BildGroesse + 2.0 * m.Massstab), 2);
-    ShowValue(form_, ui.LabelFx, float(dxBild), 2);
-    ShowValue(form_, ui.Labelbeta1F, float(tau), 2);
-    ShowValue(form_, ui.LabelFx2, m.BildWeite, 2);
-    ShowValue(form_, ui.LabelFx4, float(b - m.Brennweite), 2);
+    bench_.ShowValue(ValueLabel::LabelbetaF, m.Massstab, 2);
+    bench_.ShowValue(ValueLabel::LabelFY, float(m.BildGroesse + 2.0 * m.Massstab), 2);
+    bench_.ShowValue(ValueLabel::LabelFx, float(dxBild), 2);
+    bench_.ShowValue(ValueLabel::Labelbeta1F, float(tau), 2);
+    bench_.ShowValue(ValueLabel::LabelFx2, m.BildWeite, 2);
+    bench_.ShowValue(ValueLabel::LabelFx4, float(b - m.Brennweite), 2);
 }
 
-TDreieck::TDreieck(TForm1& form)
-    : form_(form)
+TDreieck::TDreieck(ThinLensBench& bench)
+    : bench_(bench)
 {
-    Model& m = form.model;
+    Model& m = bench.model;
     m.DreieckDX = 4;
     m.DreieckY = 3;
-    showStart(form.ui.EditDX, m.DreieckDX);
-    showStart(form.ui.EditDY, m.DreieckY);
-    startLens(form);
+    showStart(bench, StartField::EditDX, m.DreieckDX);
+    showStart(bench, StartField::EditDY, m.DreieckY);
+    startLens(bench);
 }
 
 void TDreieck::ComputeImage(Model& m, float f)
@@ -263,48 +261,47 @@ TDreieck::Corners TDreieck::ImageCorners(const Model& m)
 
 void TDreieck::PaintShape(const Corners& p)
 {
-    form_.WorldPolygon(p);
+    bench_.WorldPolygon(p);
 }
 
 void TDreieck::Draw()
 {
-    Model& m = form_.model;
+    Model& m = bench_.model;
     ComputeImage(m, m.RechenF);
-    SetDrawStyle(form_, platform::clRed, PenStyle::Solid, BrushStyle::Solid);
+    SetDrawStyle(bench_, platform::clRed, PenStyle::Solid, BrushStyle::Solid);
     PaintShape(ObjectCorners(m));
     if (m.BildUnendlich) {
         m.BildUnendlich = false;
         return;
     }
-    SetDrawStyle(form_, platform::clGreen, PenStyle::Solid, imageBrush(m));
+    SetDrawStyle(bench_, platform::clGreen, PenStyle::Solid, imageBrush(m));
     PaintShape(ImageCorners(m));
 }
 
 void TDreieck::Erase()
 {
-    const Model& m = form_.model;
-    SetDrawStyle(form_, platform::clWhite, PenStyle::Solid, BrushStyle::Solid);
+    const Model& m = bench_.model;
+    SetDrawStyle(bench_, platform::clWhite, PenStyle::Solid, BrushStyle::Solid);
     PaintShape(ObjectCorners(m));
     PaintShape(ImageCorners(m));
 }
 
 void TDreieck::ShowValues()
 {
-    const Model& m = form_.model;
-    const Ui::TForm1& ui = form_.ui;
+    const Model& m = bench_.model;
     const double g = m.GegWeite;
     const double b = m.BildWeite;
     const double f = m.Brennweite;
     const double dxBild = m.Massstab2 * (DreieckLinks - LinseX) - b;
     const double tau = m.DreieckDX == 0 ? 0 : dxBild / m.DreieckDX;
-    ShowValue(form_, ui.LabelbetaD, m.Massstab, 2);
-    ShowValue(form_, ui.LabelDY, float(m.BildGroesse + 2.0 * m.Massstab), 2);
-    ShowValue(form_, ui.LabelDX, float(m.Massstab2 * DreieckLinks - b), 2);
-    ShowValue(form_, ui.Labelbeta1D, float(tau), 2);
-    ShowValue(form_, ui.LabelDx1, float(-g), 2);
-    ShowValue(form_, ui.LabelDx2, m.BildWeite, 2);
-    ShowValue(form_, ui.LabelDx3, float(-g - f), 2);
-    ShowValue(form_, ui.LabelDx4, float(b - f), 2);
+    bench_.ShowValue(ValueLabel::LabelbetaD, m.Massstab, 2);
+    bench_.ShowValue(ValueLabel::LabelDY, float(m.BildGroesse + 2.0 * m.Massstab), 2);
+    bench_.ShowValue(ValueLabel::LabelDX, float(m.Massstab2 * DreieckLinks - b), 2);
+    bench_.ShowValue(ValueLabel::Labelbeta1D, float(tau), 2);
+    bench_.ShowValue(ValueLabel::LabelDx1, float(-g), 2);
+    bench_.ShowValue(ValueLabel::LabelDx2, m.BildWeite, 2);
+    bench_.ShowValue(ValueLabel::LabelDx3, float(-g - f), 2);
+    bench_.ShowValue(ValueLabel::LabelDx4, float(b - f), 2);
 }
 
 } // namespace thinlens

@@ -9,13 +9,13 @@
 
 namespace thinlens {
 
-class TForm1;
+class ThinLensBench;
 struct Model;
 
 // Objects on the bench: pen width 1, pen and brush in the colour.
-void SetDrawStyle(TForm1& form, platform::Color colour, platform::PenStyle penStyle, platform::BrushStyle brushStyle);
+void SetDrawStyle(ThinLensBench& bench, platform::Color colour, platform::PenStyle penStyle, platform::BrushStyle brushStyle);
 // Rays: solid ones as wide as the chosen ray width, dashed ones 1 pixel wide.
-void SetRayStyle(TForm1& form, platform::PenStyle penStyle);
+void SetRayStyle(ThinLensBench& bench, platform::PenStyle penStyle);
 
 // The seven corners of an arrow standing at x on the axis with its tip at height h.
 std::array<common::TWeltPunkt, 7> PfeilOutline(float x, float h);
@@ -24,7 +24,7 @@ std::array<common::TWeltPunkt, 7> PfeilOutline(float x, float h);
 class TPfeil {
 public:
     // Puts back the arrow's and the lens's start values and shows them in their fields.
-    explicit TPfeil(TForm1& form);
+    explicit TPfeil(ThinLensBench& bench);
 
     static void ComputeImage(Model& m, float f);
     void PaintShape(float x, float h);
@@ -33,7 +33,7 @@ public:
     void ShowValues();
 
 private:
-    TForm1& form_;
+    ThinLensBench& bench_;
 };
 
 // The flag: a rectangle on the axis cut by its diagonals into four coloured triangles, with
@@ -43,7 +43,7 @@ public:
     using Corners = std::array<common::TWeltPunkt, 5>;
     using Colours = std::array<platform::Color, 4>;
 
-    explicit TFahne(TForm1& form);
+    explicit TFahne(ThinLensBench& bench);
 
     static void ComputeImage(Model& m, float f);
     // Magnification of the axial point x with the computation's focal length.
@@ -57,7 +57,7 @@ public:
     void ShowValues();
 
 private:
-    TForm1& form_;
+    ThinLensBench& bench_;
 };
 
 // The triangle with its left corner fixed at x = -15; the program carries it but never offers it.
@@ -65,7 +65,7 @@ class TDreieck {
 public:
     using Corners = std::array<common::TWeltPunkt, 3>;
 
-    explicit TDreieck(TForm1& form);
+    explicit TDreieck(ThinLensBench& bench);
 
     static void ComputeImage(Model& m, float f);
     // Top, left and right corner of the object and of its image.
@@ -77,7 +77,7 @@ public:
     void ShowValues();
 
 private:
-    TForm1& form_;
+    ThinLensBench& bench_;
 };
 
 } // namespace thinlens

@@ -1,10 +1,12 @@
 #include "thinlens/ULicht.h"
 
 #include "thinlens/Imaging.h"
-#include "thinlens/Main2.h"
+#include "thinlens/Model.h"
+#include "thinlens/ThinLensBench.h"
+#include "thinlens/UBlende.h"
 #include "thinlens/UGegenstand.h"
 
-#include "platform/Image.h"
+#include "platform/Canvas.h"
 
 #include <cmath>
 #include <optional>
@@ -20,8 +22,8 @@ constexpr double kFern = 500;
 
 } // namespace
 
-TLicht::TLicht(TForm1& form)
-    : form_(form)
+TLicht::TLicht(ThinLensBench& bench)
+    : bench_(bench)
 {
 }
 
@@ -56,55 +58,55 @@ void TLicht::ComputeImage(Model& m, float f)
 
 void TLicht::Draw(float f)
 {
-    Model& m = form_.model;
+    Model& m = bench_.model;
     ComputeImage(m, f);
-    platform::Canvas& canvas = form_.Image1()->canvas();
+    platform::Canvas& canvas = bench_.Image1Canvas();
     if (!m.LichtEinfarbig) {
         DrawColorRays();
         return;
     }
     if (m.ObjPfeil) {
-        form_.Pfeil->Draw();
+        bench_.pfeil().Draw();
         canvas.pen.color = platform::clGray;
         if (m.BlendeOn)
-            form_.Blende->DrawBundleAndLabels();
+            bench_.blende().DrawBundleAndLabels();
         else
             PaintPfeilRays();
     } else if (m.ObjDreieck) {
-        form_.Dreieck->Draw();
+        bench_.dreieck().Draw();
         canvas.pen.color = platform::clGray;
         PaintDreieckRays();
     } else if (m.ObjFahne) {
-        form_.Fahne->ShowValues();
-        form_.Fahne->Draw();
+        bench_.fahne().ShowValues();
+        bench_.fahne().Draw();
     }
 }
 
 void TLicht::Erase()
 {
-    const Model& m = form_.model;
+    const Model& m = bench_.model;
     if (!m.LichtEinfarbig) {
         EraseColorRays();
         return;
     }
     if (m.ObjPfeil) {
-        form_.Pfeil->Erase();
+        bench_.pfeil().Erase();
         if (m.BlendeOn)
-            form_.Blende->EraseBundleAndLabels();
+            bench_.blende().EraseBundleAndLabels();
         else
             PaintPfeilRays();
     } else if (m.ObjDreieck) {
-        form_.Dreieck->Erase();
+        bench_.dreieck().Erase();
         PaintDreieckRays();
     } else if (m.ObjFahne) {
-        form_.Fahne->Erase();
+        bench_.fahne().Erase();
     }
 }
 
 void TLicht::PaintPfeilRays()
 {
-    const Model& m = form_.model;
-    form_.Pfeil->ShowValues();
+    const Model& m = bench_.model;
+    bench_.pfeil().ShowValues();
     if (m.Strahldicke == 0 || m.BildUnendlich)
         return;
     PaintRays(float(LinseX + m.GegWeite), m.PfeilY, float(LinseX + m.BildWeite), m.BildGroesse);
@@ -112,8 +114,8 @@ void TLicht::PaintPfeilRays()
 
 void TLicht::PaintDreieckRays()
 {
-    const Model& m = form_.model;
-    form_.Dreieck->ShowValues();
+    const Model& m = bench_.model;
+    bench_.dreieck().ShowValues();
     if (m.Strahldicke == 0)
         return;
     const float right = DreieckLinks + m.DreieckDX;
@@ -126,8 +128,8 @@ void TLicht::PaintDreieckRays()
 
 void TLicht::colourRays(bool erase)
 {
-    Model& m = form_.model;
-    platform::Canvas& canvas = form_.Image1()->canvas();
+    Model& m = bench_.model;
+    platform::Canvas& canvas = bench_.Image1Canvas();
     const double g = m.GegWeite;
     const double G = m.GegGroesse;
     for (std::size_t i = 0; i < 3; ++i) {
@@ -142,8 +144,8 @@ void TLicht::colourRays(bool erase)
 
 void TLicht::DrawColorRays()
 {
-    form_.Pfeil->ShowValues();
-    if (form_.model.Strahldicke == 0)
+    bench_.pfeil().ShowValues();
+    if (bench_.model.Strahldicke == 0)
         return;
     colourRays(false);
 }
@@ -155,7 +157,7 @@ void TLicht::EraseColorRays()
 
 void TLicht::PaintRays(float xo, float yo, float xi, float yi)
 {
-    const float f = form_.model.RechenF;
+    const float f = bench_.model.RechenF;
     if (std::fabs(yo) < 0.0001f)
         return;
     if (f <= 0)
@@ -169,20 +171,20 @@ void TLicht::PaintRays(float xo, float yo, float xi, float yi)
 void TLicht::path(std::initializer_list<common::TWeltPunkt> points)
 {
     const common::TWeltPunkt* p = points.begin();
-    form_.WorldMoveTo(p->x, p->y);
+    bench_.WorldMoveTo(p->x, p->y);
     for (++p; p != points.end(); ++p)
-        form_.WorldLineTo(p->x, p->y);
+        bench_.WorldLineTo(p->x, p->y);
 }
 
 void TLicht::onward(std::initializer_list<common::TWeltPunkt> points)
 {
     for (const common::TWeltPunkt p : points)
-        form_.WorldLineTo(p.x, p.y);
+        bench_.WorldLineTo(p.x, p.y);
 }
 
 void TLicht::PaintRealRays(float xo, float yo, float xi, float yi)
 {
-    SetRayStyle(form_, PenStyle::Solid);
+    SetRayStyle(bench_, PenStyle::Solid);
     path({{xo, yo}, {0, yo}});
     if (xi <= kFern && std::fabs(yi) <= kFern) {
         onward({{xi, yi}, {xo, yo}, {0, yi}, {xi, yi}});
@@ -199,15 +201,15 @@ void TLicht::PaintRealRays(float xo, float yo, float xi, float yi)
 
 void TLicht::PaintVirtualRays(float xo, float yo, float xi, float yi)
 {
-    const double f = form_.model.RechenF;
+    const double f = bench_.model.RechenF;
     const double s = double(yo) / xo;
-    SetRayStyle(form_, PenStyle::Solid);
+    SetRayStyle(bench_, PenStyle::Solid);
     path({{xo, yo}, {0, yo}, {float(f), 0}});
-    SetRayStyle(form_, PenStyle::Dash);
+    SetRayStyle(bench_, PenStyle::Dash);
     if (std::fabs(xi) <= kFern && std::fabs(yi) <= kFern) {
         onward({{xi, yi}, {xo, yo}});
         path({{xi, yi}, {0, yi}});
-        SetRayStyle(form_, PenStyle::Solid);
+        SetRayStyle(bench_, PenStyle::Solid);
         onward({{10, yi}});
         path({{0, yi}, {float(-f), 0}});
         path({{xo, yo}, {10, float(10 * s)}});
@@ -218,25 +220,25 @@ void TLicht::PaintVirtualRays(float xo, float yo, float xi, float yi)
     const double sign = std::copysign(1.0, yi);
     onward({{-200, float(yo + 200 * s1)}});
     path({{0, 0}, {-200, float(-200 * s)}});
-    SetRayStyle(form_, PenStyle::Solid);
+    SetRayStyle(bench_, PenStyle::Solid);
     path({{xo, yo}, {10, float(10 * s)}});
     path({{float(-f), 0}, {float(100 / s2), float(100 * sign)}});
 }
 
 void TLicht::PaintDivergingRays(float xo, float yo, float xi, float yi)
 {
-    const double f = form_.model.RechenF;
+    const double f = bench_.model.RechenF;
     if (f == 0)
         return;
     const double s1 = -yo / f;
     const double s2 = double(yo) / xo;
-    SetRayStyle(form_, PenStyle::Solid);
+    SetRayStyle(bench_, PenStyle::Solid);
     path({{xo, yo}, {10, float(yo + (10 - xo) * s2)}});
     path({{xo, yo}, {0, yo}, {10, float(yo + 10 * s1)}});
-    SetRayStyle(form_, PenStyle::Dash);
+    SetRayStyle(bench_, PenStyle::Dash);
     path({{0, yo}, {float(f), 0}});
     path({{xi, yi}, {0, yi}, {float(-f), 0}});
-    SetRayStyle(form_, PenStyle::Solid);
+    SetRayStyle(bench_, PenStyle::Solid);
     path({{xo, yo}, {0, yi}, {10, yi}});
 }
 

@@ -7,7 +7,7 @@
 
 namespace thinlens {
 
-class TForm1;
+class ThinLensBench;
 struct Model;
 
 // The light: the image of the current object and the three principal rays from its reference
@@ -15,7 +15,7 @@ struct Model;
 // the aperture on, the arrow's light bundles take the place of its rays.
 class TLicht {
 public:
-    explicit TLicht(TForm1& form);
+    explicit TLicht(ThinLensBench& bench);
 
     static void ComputeImage(Model& m, float f);
     void Draw(float f);
@@ -37,7 +37,7 @@ private:
     void onward(std::initializer_list<common::TWeltPunkt> points);
     void colourRays(bool erase);
 
-    TForm1& form_;
+    ThinLensBench& bench_;
 };
 
 } // namespace thinlens

@@ -1,13 +1,14 @@
 #include "thinlens/ULinse.h"
 
 #include "thinlens/Imaging.h"
-#include "thinlens/Main2.h"
+#include "thinlens/Model.h"
+#include "thinlens/ThinLensBench.h"
 #include "thinlens/UHilfen.h"
+#include "thinlens/ULicht.h"
 
 #include "common/DimensionArrow.h"
 #include "common/SilverErase.h"
 #include "platform/Canvas.h"
-#include "platform/Image.h"
 #include "platform/Pixels.h"
 
 #include <QPointF>
@@ -65,45 +66,45 @@ void paintThinGuides(platform::Canvas& canvas, platform::PenStyle style, std::in
 
 } // namespace
 
-Tlinse::Tlinse(TForm1& form)
-    : form_(form)
+Tlinse::Tlinse(ThinLensBench& bench)
+    : bench_(bench)
 {
 }
 
 platform::Canvas& Tlinse::bench()
 {
-    return form_.Image1()->canvas();
+    return bench_.Image1Canvas();
 }
 
 platform::Canvas& Tlinse::strip()
 {
-    return form_.Image2()->canvas();
+    return bench_.Image2Canvas();
 }
 
 int Tlinse::axisRow() const
 {
-    return form_.Image1()->ClientHeight() / 2;
+    return bench_.Image1Canvas().height() / 2;
 }
 
 int Tlinse::sx(double x) const
 {
-    return form_.ScreenX(float(x));
+    return bench_.ScreenX(float(x));
 }
 
 int Tlinse::sy(double y) const
 {
-    return form_.ScreenY(float(y));
+    return bench_.ScreenY(float(y));
 }
 
 void Tlinse::Init(float x, float f)
 {
-    Model& m = form_.model;
+    Model& m = bench_.model;
     m.BildUnendlich = false;
     setLensPen(bench(), platform::clBlack, platform::clSilver);
     LinsenBrennweite = f;
-    LinsePix = form_.ScreenX(x);
-    FStrichPix = form_.ScreenX(f);
-    FPix = form_.ScreenX(-f);
+    LinsePix = bench_.ScreenX(x);
+    FStrichPix = bench_.ScreenX(f);
+    FPix = bench_.ScreenX(-f);
     if (!m.LichtEinfarbig) {
         m.BrennweiteRot = BrennweiteRotOf(f);
         m.BrennweiteBlau = BrennweiteBlauOf(f);
@@ -124,41 +125,41 @@ void Tlinse::fillAndCentreLine(int xL)
     const int c = axisRow();
     canvas.FloodFill(xL - 3, c, canvas.pen.color, platform::FillStyle::Border);
     canvas.FloodFill(xL + 3, c, canvas.pen.color, platform::FillStyle::Border);
-    canvas.MoveTo(xL, form_.ScreenY(LinsenRand));
-    canvas.LineTo(xL, form_.ScreenY(-LinsenRand));
+    canvas.MoveTo(xL, bench_.ScreenY(LinsenRand));
+    canvas.LineTo(xL, bench_.ScreenY(-LinsenRand));
 }
 
 void Tlinse::eraseCutOffGlass()
 {
-    const QRect box(QPoint(form_.ScreenX(-1.5f) - 2, form_.ScreenY(LinsenRand)),
-                    QPoint(form_.ScreenX(1.5f) + 2, form_.ScreenY(-LinsenRand)));
+    const QRect box(QPoint(bench_.ScreenX(-1.5f) - 2, bench_.ScreenY(LinsenRand)),
+                    QPoint(bench_.ScreenX(1.5f) + 2, bench_.ScreenY(-LinsenRand)));
     common::EraseSilverLeftIn(bench(), box);
 }
 
 void Tlinse::PaintConverging()
 {
     platform::Canvas& canvas = bench();
-    const int xL = form_.ScreenX(float(LinseX));
-    const int top = form_.ScreenY(LinsenRand);
-    const int bottom = form_.ScreenY(-LinsenRand);
-    const int boxTop = form_.ScreenY(25);
-    const int boxBottom = form_.ScreenY(-25);
-    canvas.Arc(form_.ScreenX(-1), boxTop, form_.ScreenX(49), boxBottom, xL, top, xL, bottom);
-    canvas.Arc(form_.ScreenX(-49), boxTop, form_.ScreenX(1), boxBottom, xL, bottom, xL, top);
+    const int xL = bench_.ScreenX(float(LinseX));
+    const int top = bench_.ScreenY(LinsenRand);
+    const int bottom = bench_.ScreenY(-LinsenRand);
+    const int boxTop = bench_.ScreenY(25);
+    const int boxBottom = bench_.ScreenY(-25);
+    canvas.Arc(bench_.ScreenX(-1), boxTop, bench_.ScreenX(49), boxBottom, xL, top, xL, bottom);
+    canvas.Arc(bench_.ScreenX(-49), boxTop, bench_.ScreenX(1), boxBottom, xL, bottom, xL, top);
     fillAndCentreLine(xL);
 }
 
 void Tlinse::PaintDiverging()
 {
     platform::Canvas& canvas = bench();
-    const int xl = form_.ScreenX(-1.5f);
-    const int xr = form_.ScreenX(1.5f);
-    const int top = form_.ScreenY(LinsenRand);
-    const int bottom = form_.ScreenY(-LinsenRand);
-    const int boxTop = form_.ScreenY(25);
-    const int boxBottom = form_.ScreenY(-25);
-    canvas.Arc(form_.ScreenX(-50.5f), boxTop, form_.ScreenX(-0.5f), boxBottom, xl, bottom, xl, top);
-    canvas.Arc(form_.ScreenX(0.5f), boxTop, form_.ScreenX(50.5f), boxBottom, xr, top, xr, bottom);
+    const int xl = bench_.ScreenX(-1.5f);
+    const int xr = bench_.ScreenX(1.5f);
+    const int top = bench_.ScreenY(LinsenRand);
+    const int bottom = bench_.ScreenY(-LinsenRand);
+    const int boxTop = bench_.ScreenY(25);
+    const int boxBottom = bench_.ScreenY(-25);
+    canvas.Arc(bench_.ScreenX(-50.5f), boxTop, bench_.ScreenX(-0.5f), boxBottom, xl, bottom, xl, top);
+    canvas.Arc(bench_.ScreenX(0.5f), boxTop, bench_.ScreenX(50.5f), boxBottom, xr, top, xr, bottom);
     canvas.MoveTo(xl, top);
     canvas.LineTo(xr, top);
     canvas.MoveTo(xl, bottom);
@@ -170,7 +171,7 @@ void Tlinse::Draw(float x, float f)
 {
     Init(x, f);
     PaintOutline(f);
-    if (!form_.model.LichtEinfarbig) {
+    if (!bench_.model.LichtEinfarbig) {
         DrawFarbBrennpunkte();
         return;
     }
@@ -200,41 +201,40 @@ void Tlinse::DrawBrennpunkte(int FStrich, int F, platform::Color colour)
 
 void Tlinse::DrawFarbBrennpunkte()
 {
-    const Model& m = form_.model;
+    const Model& m = bench_.model;
     platform::Canvas& canvas = bench();
     canvas.pen.mode = platform::PenMode::MergePenNot;
     DrawBrennpunkte(FStrichPix, FPix, platform::clYellow);
-    DrawBrennpunkte(form_.ScreenX(m.BrennweiteRot), form_.ScreenX(-m.BrennweiteRot), platform::clRed);
-    DrawBrennpunkte(form_.ScreenX(m.BrennweiteBlau), form_.ScreenX(-m.BrennweiteBlau), platform::clBlue);
+    DrawBrennpunkte(bench_.ScreenX(m.BrennweiteRot), bench_.ScreenX(-m.BrennweiteRot), platform::clRed);
+    DrawBrennpunkte(bench_.ScreenX(m.BrennweiteBlau), bench_.ScreenX(-m.BrennweiteBlau), platform::clBlue);
     ShowFarbWerte();
     canvas.pen.mode = platform::PenMode::Copy;
 }
 
 void Tlinse::ShowFarbWerte()
 {
-    Model& m = form_.model;
-    const Ui::TForm1& ui = form_.ui;
-    ShowValue(form_, ui.LabelBgelb, LinsenBrennweite, 4);
-    ShowValue(form_, ui.LabelBRot, m.BrennweiteRot, 4);
-    ShowValue(form_, ui.LabelBBlau, m.BrennweiteBlau, 4);
+    Model& m = bench_.model;
+    bench_.ShowValue(ValueLabel::LabelBgelb, LinsenBrennweite, 4);
+    bench_.ShowValue(ValueLabel::LabelBRot, m.BrennweiteRot, 4);
+    bench_.ShowValue(ValueLabel::LabelBBlau, m.BrennweiteBlau, 4);
     struct Farbe {
         float f;
-        QLabel* b;
-        QLabel* Y;
+        ValueLabel b;
+        ValueLabel Y;
     };
     const double g = m.PfeilX;
     const double G = m.PfeilY;
-    for (const Farbe& farbe : {Farbe{LinsenBrennweite, ui.LabelGb, ui.LabelGY},
-                               Farbe{m.BrennweiteRot, ui.LabelRb, ui.LabelRY},
-                               Farbe{m.BrennweiteBlau, ui.LabelBb, ui.LabelBY}}) {
+    for (const Farbe& farbe : {Farbe{LinsenBrennweite, ValueLabel::LabelGb, ValueLabel::LabelGY},
+                               Farbe{m.BrennweiteRot, ValueLabel::LabelRb, ValueLabel::LabelRY},
+                               Farbe{m.BrennweiteBlau, ValueLabel::LabelBb, ValueLabel::LabelBY}}) {
         const std::optional<ColourImage> image = ImageInColour(g, G, farbe.f);
         if (image) {
-            ShowValue(form_, farbe.b, image->b, 3);
-            ShowValue(form_, farbe.Y, image->Y, 3);
+            bench_.ShowValue(farbe.b, image->b, 3);
+            bench_.ShowValue(farbe.Y, image->Y, 3);
         } else {
             m.BildUnendlich = true;
-            ShowValue(form_, farbe.b, 0, 3);
-            ShowValue(form_, farbe.Y, 0, 3);
+            bench_.ShowValue(farbe.b, 0, 3);
+            bench_.ShowValue(farbe.Y, 0, 3);
             m.BildUnendlich = false;
         }
     }
@@ -262,15 +262,15 @@ void Tlinse::Erase()
 
 void Tlinse::EraseBrennpunkte(int FStrich, int F)
 {
-    const Model& m = form_.model;
+    const Model& m = bench_.model;
     platform::Canvas& canvas = bench();
     setLensPen(canvas, platform::clWhite, platform::clWhite);
     setAxisFont(canvas, platform::clWhite);
     PaintBrennpunkte(FStrich, F);
     if (m.LichtEinfarbig)
         return;
-    PaintBrennpunkte(form_.ScreenX(m.BrennweiteRot), form_.ScreenX(-m.BrennweiteRot));
-    PaintBrennpunkte(form_.ScreenX(m.BrennweiteBlau), form_.ScreenX(-m.BrennweiteBlau));
+    PaintBrennpunkte(bench_.ScreenX(m.BrennweiteRot), bench_.ScreenX(-m.BrennweiteRot));
+    PaintBrennpunkte(bench_.ScreenX(m.BrennweiteBlau), bench_.ScreenX(-m.BrennweiteBlau));
 }
 
 // The flag's or the triangle's dimensioning in world units: the ends of the object's and of
@@ -312,9 +312,9 @@ void Tlinse::PaintDimensionArrowV(int x, int a, int b)
 
 void Tlinse::PaintBemassung(bool image)
 {
-    const Model& m = form_.model;
-    const int H1 = form_.Image1()->ClientHeight();
-    const int H2 = form_.Image2()->ClientHeight();
+    const Model& m = bench_.model;
+    const int H1 = bench_.Image1Canvas().height();
+    const int H2 = bench_.Image2Canvas().height();
     const int g = sx(LinseX + m.GegWeite);
     const int b = sx(LinseX + m.BildWeite);
     const int guideEnd = platform::toPixel(3.0 * H2 / 4);
@@ -343,13 +343,13 @@ void Tlinse::PaintBemassung(bool image)
 
 void Tlinse::PaintBemassungLabels(bool image)
 {
-    const Model& m = form_.model;
+    const Model& m = bench_.model;
     platform::Canvas& canvas = strip();
     canvas.brush.color = platform::clWhite;
     const double f = LinsenBrennweite;
     const double g = m.GegWeite;
     const double b = m.BildWeite;
-    const int row = form_.Image2()->ClientHeight() / 2 + 2;
+    const int row = bench_.Image2Canvas().height() / 2 + 2;
     canvas.TextOut(sx(-f / 2) - 4, 2, QStringLiteral("f"));
     canvas.TextOut(sx(f / 2) - 9, 2, QStringLiteral("f\u00B4"));
     if (m.BemassungGauss) {
@@ -366,17 +366,17 @@ void Tlinse::PaintBemassungLabels(bool image)
 
 void Tlinse::PaintBemassungF()
 {
-    const int H1 = form_.Image1()->ClientHeight();
-    const int guideEnd = platform::toPixel(3.0 * form_.Image2()->ClientHeight() / 7);
+    const int H1 = bench_.Image1Canvas().height();
+    const int guideEnd = platform::toPixel(3.0 * bench_.Image2Canvas().height() / 7);
     paintGuides(bench(), {{FStrichPix, H1 / 2, H1}, {FPix, H1 / 2, H1}});
     paintGuides(strip(), {{FStrichPix, 0, guideEnd}, {FPix, 0, guideEnd}});
 }
 
 void Tlinse::DrawBemassung()
 {
-    TLicht::ComputeImage(form_.model, form_.model.Brennweite);
+    TLicht::ComputeImage(bench_.model, bench_.model.Brennweite);
     setBemassungStyle(platform::clBlack, platform::clBlack);
-    PaintBemassung(!form_.model.BildUnendlich);
+    PaintBemassung(!bench_.model.BildUnendlich);
     setBemassungPen(platform::clBlue);
     PaintBemassungF();
 }
@@ -406,7 +406,7 @@ Tlinse::BodyDimensions Tlinse::dreieckDimensions(const Model& m)
 
 int Tlinse::imageExtentRow(bool up, int above, int below) const
 {
-    const Model& m = form_.model;
+    const Model& m = bench_.model;
     const float V = m.Massstab;
     const float V2 = m.Massstab2;
     return up ? sy(MaxF(-2 * V, -2 * V2)) - above : sy(MinF(-2 * V2, -2 * V)) + below;
@@ -414,7 +414,7 @@ int Tlinse::imageExtentRow(bool up, int above, int below) const
 
 void Tlinse::paintBodyArrows(const BodyDimensions& d)
 {
-    const double V = form_.model.Massstab;
+    const double V = bench_.model.Massstab;
     const bool up = d.height > 0;
     PaintDimensionArrowH(sx(d.objectFrom), up ? sy(-2.5) : sy(-1.5), sx(d.objectTo));
     PaintDimensionArrowH(sx(d.imageFrom), imageExtentRow(up, 5, 5), sx(d.imageTo));
@@ -426,12 +426,12 @@ void Tlinse::paintBodyArrows(const BodyDimensions& d)
 
 void Tlinse::paintBodyGuides(const BodyDimensions& d)
 {
-    const Model& m = form_.model;
-    const int H1 = form_.Image1()->ClientHeight();
+    const Model& m = bench_.model;
+    const int H1 = bench_.Image1Canvas().height();
     const int g = sx(LinseX + m.GegWeite);
     const int b = sx(LinseX + m.BildWeite);
     paintThinGuides(bench(), platform::PenStyle::Dash, {{g, sy(-7), H1}, {b, sy(d.imageGuideTop), H1}});
-    const int guideEnd = 4 * form_.Image2()->ClientHeight() / 7;
+    const int guideEnd = 4 * bench_.Image2Canvas().height() / 7;
     paintThinGuides(strip(), platform::PenStyle::Dot, {{g, 0, guideEnd}, {b, 0, guideEnd}});
 }
 
@@ -439,7 +439,7 @@ void Tlinse::paintBodyGuides(const BodyDimensions& d)
 // is the Symbol font's "D", 10 pixels left of its letter.
 void Tlinse::paintBodyLabels(const BodyDimensions& d)
 {
-    const double V = form_.model.Massstab;
+    const double V = bench_.model.Massstab;
     platform::Canvas& canvas = bench();
     const int side = d.right ? 11 : -23;
     canvas.TextOut(sx(d.letterX) + side, sy(d.height / 2 - 1.5), QStringLiteral("y"));
@@ -459,7 +459,7 @@ void Tlinse::paintBodyLabels(const BodyDimensions& d)
 
 void Tlinse::drawBodyBemassung(void (Tlinse::*arrows)(), void (Tlinse::*labels)())
 {
-    TLicht::ComputeImage(form_.model, form_.model.Brennweite);
+    TLicht::ComputeImage(bench_.model, bench_.model.Brennweite);
     setBemassungStyle(platform::clBlack, platform::clBlack);
     (this->*arrows)();
     bench().brush.color = platform::clWhite;
@@ -471,12 +471,12 @@ void Tlinse::drawBodyBemassung(void (Tlinse::*arrows)(), void (Tlinse::*labels)(
 
 void Tlinse::PaintFahneBemassung()
 {
-    paintBodyArrows(fahneDimensions(form_.model));
+    paintBodyArrows(fahneDimensions(bench_.model));
 }
 
 void Tlinse::PaintFahneBemassungLabels()
 {
-    paintBodyLabels(fahneDimensions(form_.model));
+    paintBodyLabels(fahneDimensions(bench_.model));
 }
 
 void Tlinse::DrawFahneBemassung()
@@ -486,12 +486,12 @@ void Tlinse::DrawFahneBemassung()
 
 void Tlinse::PaintDreieckBemassung()
 {
-    paintBodyArrows(dreieckDimensions(form_.model));
+    paintBodyArrows(dreieckDimensions(bench_.model));
 }
 
 void Tlinse::PaintDreieckBemassungLabels()
 {
-    paintBodyLabels(dreieckDimensions(form_.model));
+    paintBodyLabels(dreieckDimensions(bench_.model));
 }
 
 void Tlinse::DrawDreieckBemassung()
@@ -501,7 +501,7 @@ void Tlinse::DrawDreieckBemassung()
 
 void Tlinse::drawBemassungOfObject()
 {
-    const Model& m = form_.model;
+    const Model& m = bench_.model;
     if (!m.BemassungGauss && !m.BemassungNewton)
         return;
     DrawBemassung();

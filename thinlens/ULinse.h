@@ -8,7 +8,7 @@ class Canvas;
 
 namespace thinlens {
 
-class TForm1;
+class ThinLensBench;
 struct Model;
 
 // The thin lens at x = 0 with its focal points and, in monochrome light, the dimensioning of
@@ -16,7 +16,7 @@ struct Model;
 // its fields and the model's image variables keep.
 class Tlinse {
 public:
-    explicit Tlinse(TForm1& form);
+    explicit Tlinse(ThinLensBench& bench);
 
     float LinsenBrennweite = 0;
     // Pixel columns of the lens, of F´ (at +f) and of F (at -f).
@@ -89,7 +89,7 @@ private:
     // image's base while the body stands up from its base, else `below` pixels under the lower.
     int imageExtentRow(bool up, int above, int below) const;
 
-    TForm1& form_;
+    ThinLensBench& bench_;
 };
 
 } // namespace thinlens

@@ -1,10 +1,11 @@
 #include "thinlens/USchirm.h"
 
 #include "thinlens/ApertureStop.h"
-#include "thinlens/Main2.h"
+#include "thinlens/Model.h"
+#include "thinlens/ThinLensBench.h"
 #include "thinlens/UHilfen.h"
 
-#include "platform/Image.h"
+#include "platform/Canvas.h"
 
 #include <QPointF>
 
@@ -21,14 +22,14 @@ constexpr float kLinseHalbeDicke = 1.5f;
 
 } // namespace
 
-TSchirm::TSchirm(TForm1& form)
-    : form_(form)
+TSchirm::TSchirm(ThinLensBench& bench)
+    : bench_(bench)
 {
 }
 
 void TSchirm::Init()
 {
-    Model& m = form_.model;
+    Model& m = bench_.model;
     m.SchirmGegWeite = m.PfeilX;
     m.SchirmGegGroesse = m.PfeilY;
     m.SchirmBlendeX = m.BlendeX;
@@ -39,7 +40,7 @@ void TSchirm::Init()
 
 void TSchirm::setPen(platform::Color Color)
 {
-    platform::Canvas& canvas = form_.Image1()->canvas();
+    platform::Canvas& canvas = bench_.Image1Canvas();
     canvas.pen = {Color, 2, platform::PenStyle::Solid, platform::PenMode::Copy};
     canvas.brush = {Color, platform::BrushStyle::Solid};
 }
@@ -49,19 +50,19 @@ void TSchirm::Draw()
     setPen(platform::clBlack);
     Init();
     PaintIntensity(platform::clBlack);
-    form_.Image1()->canvas().pen.width = form_.model.Strahldicke;
+    bench_.Image1Canvas().pen.width = bench_.model.Strahldicke;
 }
 
 void TSchirm::Erase()
 {
     setPen(platform::clWhite);
     PaintIntensity(platform::clWhite);
-    form_.Image1()->canvas().pen.width = form_.model.Strahldicke;
+    bench_.Image1Canvas().pen.width = bench_.model.Strahldicke;
 }
 
 void TSchirm::PaintIntensity(platform::Color Color)
 {
-    const Model& m = form_.model;
+    const Model& m = bench_.model;
     const float f = m.Brennweite;
     // An image at infinity has no plane to stand the screen in.
     if (!(m.PfeilX < -f) || m.BildUnendlich)
@@ -84,7 +85,7 @@ void TSchirm::PaintCurveLens(platform::Color Color)
 // The rays from the object point through the aperture's edges to the lens plane.
 void TSchirm::PaintCurveFrontStop(platform::Color Color)
 {
-    const Model& m = form_.model;
+    const Model& m = bench_.model;
     const double g = m.SchirmGegWeite;
     const double X = m.SchirmBlendeX;
     const double halfWidth = m.SchirmBlendeBreite / 2;
@@ -94,7 +95,7 @@ void TSchirm::PaintCurveFrontStop(platform::Color Color)
 // The same through the aperture's image, the entrance pupil.
 void TSchirm::PaintCurveRearStopNear(platform::Color Color)
 {
-    const Model& m = form_.model;
+    const Model& m = bench_.model;
     const double g = m.SchirmGegWeite;
     const Opening pupil = ImageOfAperture(m.BlendeMassstab, m.SchirmBlendeX, m.SchirmBlendeBreite);
     PaintCurve(Color, [=](float y) { return ThroughOpening(g, y, pupil.x, pupil.halfHeight); }, false);
@@ -104,7 +105,7 @@ void TSchirm::PaintCurveRearStopNear(platform::Color Color)
 // aperture beyond the image turns them over.
 void TSchirm::PaintCurveRearStopFar(platform::Color Color)
 {
-    const Model& m = form_.model;
+    const Model& m = bench_.model;
     if (m.BlendeX == m.BildWeite) {
         PaintCurveLens(Color);
         return;
@@ -118,7 +119,7 @@ void TSchirm::PaintCurveRearStopFar(platform::Color Color)
 
 void TSchirm::PaintCurve(platform::Color Color, const OpeningRule& opening, bool setsIntensMax)
 {
-    Model& m = form_.model;
+    Model& m = bench_.model;
     const double g = m.SchirmGegWeite;
     const double V = m.SchirmMassstab;
     float y = 0;
@@ -128,24 +129,24 @@ void TSchirm::PaintCurve(platform::Color Color, const OpeningRule& opening, bool
         if (setsIntensMax)
             m.IntensMax = AxialIntensityScale(cone, g, V);
         const float imageHeight = m.Massstab * y;
-        m.SchirmKurve[i] = QPoint(form_.ScreenX(float(V * g + 7.0 * I)) + kAbstand, form_.ScreenY(imageHeight));
+        m.SchirmKurve[i] = QPoint(bench_.ScreenX(float(V * g + 7.0 * I)) + kAbstand, bench_.ScreenY(imageHeight));
         m.SchirmWerte[i] = {7.0 * I, imageHeight};
         y = float(y + m.SchirmSchritt);
     }
     PaintScreen(m.SchirmKurve[0].x(), Color);
     const std::vector<QPointF> points(m.SchirmKurve.begin(), m.SchirmKurve.end());
-    form_.Image1()->canvas().Polyline(points);
+    bench_.Image1Canvas().Polyline(points);
 }
 
 void TSchirm::PaintScreen(int X0, platform::Color Color)
 {
-    const Model& m = form_.model;
-    platform::Canvas& canvas = form_.Image1()->canvas();
-    const int xs = form_.ScreenX(m.BildWeite) + kAbstand;
+    const Model& m = bench_.model;
+    platform::Canvas& canvas = bench_.Image1Canvas();
+    const int xs = bench_.ScreenX(m.BildWeite) + kAbstand;
     const int xe = X0 + 8;
-    const int axis = form_.ScreenY(0);
+    const int axis = bench_.ScreenY(0);
     const double imageHeight = m.SchirmMassstab * m.SchirmGegGroesse;
-    const int yB = form_.ScreenY(float(imageHeight));
+    const int yB = bench_.ScreenY(float(imageHeight));
     const int sigma = imageHeight == 0 ? 0 : (imageHeight > 0 ? 1 : -1);
 
     canvas.pen.color = platform::clWhite;
@@ -176,8 +177,8 @@ void TSchirm::PaintScreen(int X0, platform::Color Color)
 // the lens's erase, which fills the outline's inside, finds it in one piece.
 void TSchirm::ClearBetween(int xs, int xe, int yTop, int yBottom)
 {
-    const int lensLeft = form_.ScreenX(float(LinseX) - kLinseHalbeDicke) - 2;
-    const int lensRight = form_.ScreenX(float(LinseX) + kLinseHalbeDicke) + 2;
+    const int lensLeft = bench_.ScreenX(float(LinseX) - kLinseHalbeDicke) - 2;
+    const int lensRight = bench_.ScreenX(float(LinseX) + kLinseHalbeDicke) + 2;
     int left = xs;
     int right = xe;
     if (left < lensRight && right > lensLeft) {
@@ -187,7 +188,7 @@ void TSchirm::ClearBetween(int xs, int xe, int yTop, int yBottom)
             left = lensRight;
     }
     if (left < right)
-        form_.Image1()->canvas().Rectangle(left, yTop, right, yBottom);
+        bench_.Image1Canvas().Rectangle(left, yTop, right, yBottom);
 }
 
 } // namespace thinlens

@@ -8,7 +8,7 @@
 
 namespace thinlens {
 
-class TForm1;
+class ThinLensBench;
 
 // The screen in the image plane of the arrow and, beside it, the intensity that reaches each
 // height of the image, from the axis to the image's tip, as a curve: the farther right of the
@@ -17,7 +17,7 @@ class TForm1;
 // magnification. The samples are kept for the screen window's plot.
 class TSchirm {
 public:
-    explicit TSchirm(TForm1& form);
+    explicit TSchirm(ThinLensBench& bench);
 
     // Takes the object, the aperture and the magnification the curve is drawn for.
     void Init();
@@ -46,7 +46,7 @@ private:
     // The white area between the screen's column xs and the curve's xe, between two rows.
     void ClearBetween(int xs, int xe, int yTop, int yBottom);
 
-    TForm1& form_;
+    ThinLensBench& bench_;
 };
 
 } // namespace thinlens

@@ -135,8 +135,8 @@ TEST_F(AperturePixels, AFullEraseLeavesAWhiteBenchAfterEveryChange)
              form.RedrawAll();
              form.SpinBlendeXDownClick();
          }},
-        {"scrolled", [](thinlens::TForm1& form) { form.ui.ScrollBar1->setValue(-40); }},
-        {"compressed", [](thinlens::TForm1& form) { form.ui.Zoom1->actions().at(0)->trigger(); }},
+        {"scrolled", [](thinlens::TForm1& form) { uiOf(form).ScrollBar1->setValue(-40); }},
+        {"compressed", [](thinlens::TForm1& form) { uiOf(form).Zoom1->actions().at(0)->trigger(); }},
         {"no dimensioning", [](thinlens::TForm1& form) { form.Gau1Click(); }},
     };
     for (const char* screen : {"design", "small"}) {

@@ -21,7 +21,7 @@ protected:
     int sx(float x) { return form().ScreenX(x); }
     int sy(float y) { return form().ScreenY(y); }
 
-    void zoomTo(int item) { form().ui.Zoom1->actions().at(item)->trigger(); }
+    void zoomTo(int item) { ui().Zoom1->actions().at(item)->trigger(); }
 };
 
 // The lens for both signs of f at every compression step and at a scroll position that keeps
@@ -35,7 +35,7 @@ TEST_F(BenchPixels, LensFillStaysInsideItsOutlineAndErasesAtEveryStepAndScroll)
                 for (const float f : {5.0f, -5.0f}) {
                     const std::string what = std::string(screen) + " scroll " + std::to_string(scroll) + " zoom "
                         + std::to_string(item) + " f " + std::to_string(f);
-                    form().ui.ScrollBar1->setValue(scroll);
+                    ui().ScrollBar1->setValue(scroll);
                     zoomTo(item);
                     change([f](thinlens::Model& m) {
                         m.Brennweite = f;
@@ -159,7 +159,7 @@ TEST_F(BenchPixels, FullEraseLeavesNothingAfterAnySequenceOfChanges)
             change(step.edit);
             expectFullEraseLeavesWhite(std::string(screen) + ": " + step.what);
         }
-        form().ui.ScrollBar1->setValue(-40);
+        ui().ScrollBar1->setValue(-40);
         zoomTo(1);
         expectFullEraseLeavesWhite(std::string(screen) + ": scrolled and compressed");
     }
@@ -189,7 +189,7 @@ TEST_F(BenchPixels, FullEraseOfTheFlagLeavesNothingWhateverItsShape)
 TEST_F(BenchPixels, EraseSetsItsOwnPenWhateverTheCanvasWasLeftWith)
 {
     open();
-    platform::Canvas& canvas = form().ui.Image1->canvas();
+    platform::Canvas& canvas = ui().Image1->canvas();
     canvas.pen.width = 9;
     canvas.pen.style = platform::PenStyle::Dot;
     canvas.pen.mode = platform::PenMode::Xor;

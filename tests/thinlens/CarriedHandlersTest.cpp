@@ -21,21 +21,21 @@ TEST_F(ThinLensWindow, CarriedHandlersHideShowAndRedraw)
     };
     const Case cases[] = {
         {"BitBtnLClick hides the arrow's panel", [](TForm1&) {}, [](TForm1& f) { f.BitBtnLClick(); },
-         [](TForm1& f) { return !f.ui.PanelL->isVisible(); }},
+         [](TForm1& f) { return !uiOf(f).PanelL->isVisible(); }},
         {"BitBtnBClick hides the aperture's panel", [](TForm1& f) { f.ButtonBlendeClick(); },
          [](TForm1& f) { f.BitBtnBClick(); },
-         [](TForm1& f) { return !f.ui.PanelBlende->isVisible() && f.model.BlendeOn; }},
-        {"PfeilButton1Click shows the panel of the dialog's choice", [](TForm1& f) { f.ui.PanelL->hide(); },
-         [](TForm1& f) { f.PfeilButton1Click(); }, [](TForm1& f) { return f.ui.PanelL->isVisible(); }},
+         [](TForm1& f) { return !uiOf(f).PanelBlende->isVisible() && f.model.BlendeOn; }},
+        {"PfeilButton1Click shows the panel of the dialog's choice", [](TForm1& f) { uiOf(f).PanelL->hide(); },
+         [](TForm1& f) { f.PfeilButton1Click(); }, [](TForm1& f) { return uiOf(f).PanelL->isVisible(); }},
         {"ButtonDClick puts the triangle's values back",
          [](TForm1& f) {
              f.model.DreieckDX = 9;
-             f.ui.PanelD->show();
+             uiOf(f).PanelD->show();
          },
          [](TForm1& f) { f.ButtonDClick(); },
          [](TForm1& f) {
-             return f.model.DreieckDX == 4 && f.model.DreieckY == 3 && f.ui.EditDX->text() == "4"
-                    && f.ui.EditDY->text() == "3" && !f.ui.PanelD->isVisible();
+             return f.model.DreieckDX == 4 && f.model.DreieckY == 3 && uiOf(f).EditDX->text() == "4"
+                    && uiOf(f).EditDY->text() == "3" && !uiOf(f).PanelD->isVisible();
          }},
     };
     for (const Case& c : cases) {
@@ -51,12 +51,12 @@ TEST_F(ThinLensWindow, CarriedHandlersHideShowAndRedraw)
 TEST_F(ThinLensWindow, HiddenButtonDrawsASecondLens)
 {
     open();
-    form().ui.N2001->trigger();
+    ui().N2001->trigger();
     const int column = form().ScreenX(25);
     const QRect around(column - 10, 0, 21, bench().height());
     ASSERT_EQ(testing_support::countColor(bench().copy(around), platform::clSilver), 0);
-    form().ui.Button1->click();
-    EXPECT_FALSE(form().ui.Button1->isVisible());
+    ui().Button1->click();
+    EXPECT_FALSE(ui().Button1->isVisible());
     EXPECT_GT(testing_support::countColor(bench().copy(around), platform::clSilver), 100);
 }
 
@@ -65,12 +65,12 @@ TEST_F(ThinLensWindow, HiddenButtonDrawsASecondLens)
 TEST_F(ThinLensWindow, DroppedPanelsMoveToTheDropPoint)
 {
     open();
-    QWidget* panelL = form().ui.PanelL;
-    QWidget* panel1 = form().ui.Panel1;
+    QWidget* panelL = ui().PanelL;
+    QWidget* panel1 = ui().Panel1;
     EXPECT_TRUE(form().FormDragOver(panelL));
     EXPECT_TRUE(form().Panel1DragOver(panelL));
-    EXPECT_FALSE(form().FormDragOver(form().ui.EditPX));
-    EXPECT_FALSE(form().FormDragOver(form().ui.PanelBlende));
+    EXPECT_FALSE(form().FormDragOver(ui().EditPX));
+    EXPECT_FALSE(form().FormDragOver(ui().PanelBlende));
     EXPECT_FALSE(form().FormDragOver(nullptr));
 
     const int top = panelL->y();
@@ -78,8 +78,8 @@ TEST_F(ThinLensWindow, DroppedPanelsMoveToTheDropPoint)
     EXPECT_EQ(panelL->pos(), QPoint(333, top));
     form().Panel1DragDrop(panel1, panelL, 20);
     EXPECT_EQ(panelL->x(), panel1->x() + 20);
-    form().FormDragDrop(&form(), form().ui.EditPX, 5);
-    EXPECT_NE(form().ui.EditPX->x(), 5);
+    form().FormDragDrop(&form(), ui().EditPX, 5);
+    EXPECT_NE(ui().EditPX->x(), 5);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ namespace {
 TEST_F(ThinLensWindow, BeendenAndClosingTheWindowEndTheProgram)
 {
     for (const auto& [what, command] : {
-             std::pair<const char*, std::function<void(thinlens::TForm1&)>>{"Beenden", [](thinlens::TForm1& f) { f.ui.Beenden1->trigger(); }},
+             std::pair<const char*, std::function<void(thinlens::TForm1&)>>{"Beenden", [](thinlens::TForm1& f) { uiOf(f).Beenden1->trigger(); }},
              {"closing the window with the screen and help windows open", [](thinlens::TForm1& f) {
                   f.MenuSchirm1Click();
                   f.Fenster1Click();
@@ -52,7 +52,7 @@ TEST_F(ThinLensWindow, HelpOpensAtItsContentsAndClosesWithTheWindow)
         EXPECT_TRUE(platform::Help::currentTopicText().contains("Inhalt")) << what;
     };
     open();
-    form().ui.Inhalt1->trigger();
+    ui().Inhalt1->trigger();
     opened("Inhalt");
     platform::Help::quit();
 
@@ -108,7 +108,7 @@ protected:
     // The frame lines: both sides of the bench, and the strip's sides and bottom.
     void expectFrameLines(const std::string& what)
     {
-        const QImage& strip = form().ui.Image2->bitmap();
+        const QImage& strip = ui().Image2->bitmap();
         for (const auto& [image, point] : {std::pair{&bench(), QPoint(0, 20)}, {&bench(), QPoint(bench().width() - 2, 20)},
                                            {&strip, QPoint(0, 20)}, {&strip, QPoint(strip.width() - 2, 20)},
                                            {&strip, QPoint(strip.width() / 3, strip.height() - 1)}})
@@ -127,9 +127,9 @@ TEST_F(Printing, PrintsTheWindowOnAPageOfThePrinterChosenInTheSetUp)
     testing_support::MessageRecorder messages;
     {
         testing_support::ModalAnswer answer(choosingPdf(pdf()));
-        form().ui.Druckereinrichten1->trigger();
+        ui().Druckereinrichten1->trigger();
     }
-    form().ui.Drucken1->trigger();
+    ui().Drucken1->trigger();
     expectFrameLines("after printing");
     EXPECT_TRUE(messages.messages().empty());
     ASSERT_TRUE(QFile::exists(pdf()));
@@ -148,7 +148,7 @@ TEST_F(Printing, PrintsTheWindowOnAPageOfThePrinterChosenInTheSetUp)
 
     // Printing again leaves the same frame lines, and the erase keeps them.
     const QImage once = bench().copy();
-    form().ui.Drucken1->trigger();
+    ui().Drucken1->trigger();
     EXPECT_EQ(bench(), once);
     form().EraseAll();
     form().RedrawAll();
@@ -163,12 +163,12 @@ TEST_F(Printing, WithoutAPrinterDruckenOpensTheSetUp)
         GTEST_SKIP() << "this machine has a default printer";
     {
         testing_support::ModalAnswer cancel([](QDialog&) { return int(QDialog::Rejected); });
-        form().ui.Drucken1->trigger();
+        ui().Drucken1->trigger();
         EXPECT_EQ(cancel.count(), 1);
     }
     EXPECT_FALSE(form().PrinterSetupDialog1.HasPrinter());
     testing_support::ModalAnswer answer(choosingPdf(pdf()));
-    form().ui.Drucken1->trigger();
+    ui().Drucken1->trigger();
     EXPECT_EQ(answer.count(), 1);
     EXPECT_TRUE(QFile::exists(pdf()));
 }

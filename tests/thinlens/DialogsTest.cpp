@@ -73,27 +73,27 @@ TEST_F(ThinLensWindow, DialogsShowTheirChoicesInTheirFonts)
 {
     open();
     const thinlens::TDLicht& licht = *form().DLicht;
-    EXPECT_EQ(licht.ui.Lein->text(), " einfarbig");
-    EXPECT_EQ(licht.ui.Ldrei->text(), " dreifarbig ");
-    EXPECT_EQ(licht.ui.Lein->font().pixelSize(), 19);
-    EXPECT_EQ(licht.ui.Lein->font().family(), "Arial");
-    EXPECT_TRUE(licht.ui.Lein->font().bold());
-    EXPECT_TRUE(licht.ui.Lein->isChecked());
-    EXPECT_FALSE(licht.ui.PanelFarbe->isVisibleTo(&licht));
+    EXPECT_EQ(uiOf(licht).Lein->text(), " einfarbig");
+    EXPECT_EQ(uiOf(licht).Ldrei->text(), " dreifarbig ");
+    EXPECT_EQ(uiOf(licht).Lein->font().pixelSize(), 19);
+    EXPECT_EQ(uiOf(licht).Lein->font().family(), "Arial");
+    EXPECT_TRUE(uiOf(licht).Lein->font().bold());
+    EXPECT_TRUE(uiOf(licht).Lein->isChecked());
+    EXPECT_FALSE(uiOf(licht).PanelFarbe->isVisibleTo(&licht));
 
     const thinlens::TDAbbildung& abbildung = *form().DAbbildung;
-    EXPECT_EQ(abbildung.ui.APfeil->text(), "  Pfeil ");
-    EXPECT_EQ(abbildung.ui.AFahne->text(), "  Fahne");
-    EXPECT_TRUE(abbildung.ui.APfeil->isChecked());
-    EXPECT_FALSE(abbildung.ui.ADreieck->isVisibleTo(&abbildung));
-    EXPECT_TRUE(abbildung.ui.AFahne->isVisibleTo(&abbildung));
-    EXPECT_EQ(abbildung.ui.APfeil->font().pixelSize(), 19);
+    EXPECT_EQ(uiOf(abbildung).APfeil->text(), "  Pfeil ");
+    EXPECT_EQ(uiOf(abbildung).AFahne->text(), "  Fahne");
+    EXPECT_TRUE(uiOf(abbildung).APfeil->isChecked());
+    EXPECT_FALSE(uiOf(abbildung).ADreieck->isVisibleTo(&abbildung));
+    EXPECT_TRUE(uiOf(abbildung).AFahne->isVisibleTo(&abbildung));
+    EXPECT_EQ(uiOf(abbildung).APfeil->font().pixelSize(), 19);
 
     const thinlens::TDOptionen& optionen = *form().DOptionen;
-    EXPECT_EQ(optionen.ui.Label8->text(), "Strahldicke");
-    EXPECT_EQ(optionen.ui.LabelStrDicke->text(), "2");
-    EXPECT_EQ(optionen.ui.LabelStrDicke->font().pixelSize(), 20);
-    EXPECT_EQ(optionen.ui.SpinStrDicke->size(), QSize(32, 32));
+    EXPECT_EQ(uiOf(optionen).Label8->text(), "Strahldicke");
+    EXPECT_EQ(uiOf(optionen).LabelStrDicke->text(), "2");
+    EXPECT_EQ(uiOf(optionen).LabelStrDicke->font().pixelSize(), 20);
+    EXPECT_EQ(uiOf(optionen).SpinStrDicke->size(), QSize(32, 32));
 }
 
 TEST_F(ThinLensWindow, InfoBoxNamesTheProgramWithItsIcon)
@@ -103,9 +103,9 @@ TEST_F(ThinLensWindow, InfoBoxNamesTheProgramWithItsIcon)
         dialog.findChild<QPushButton*>("OKButton")->click();
         return dialog.result();
     });
-    form().ui.Info1->trigger();
+    ui().Info1->trigger();
     EXPECT_EQ(answer.count(), 1);
-    const Ui::TInfo& info = form().Info->ui;
+    const Ui::TInfo& info = uiOf(*form().Info);
     EXPECT_EQ(info.ProductName->text(), "Lumarin (Zodid Iruvez)");
     EXPECT_EQ(info.Version->text(), "Dezember 1996");
     for (const QLabel* credit : {info.Label1, info.Label2, info.Label3})

@@ -17,14 +17,14 @@ protected:
 
     std::vector<QWidget*> newtonGroup()
     {
-        const Ui::TForm1& ui = form().ui;
+        const Ui::TForm1& ui = this->ui();
         return {ui.Label34, ui.LabelPx3, ui.Label39, ui.LabelPx4, ui.Label32, ui.Editfx3, ui.SpinFX3,
                 ui.Label37, ui.LabelFx4, ui.Label8,  ui.LabelDx3, ui.Label10, ui.LabelDx4};
     }
 
     std::vector<QWidget*> gaussGroup()
     {
-        const Ui::TForm1& ui = form().ui;
+        const Ui::TForm1& ui = this->ui();
         return {ui.Label42, ui.EditFX, ui.SpinFX, ui.Label44, ui.LabelFx2};
     }
 
@@ -54,14 +54,14 @@ TEST_F(DimensioningMenu, ThreeStylesWithTheirChecksAndPanelGroups)
     Style before = Gauss;
     for (const Step& step : steps) {
         SCOPED_TRACE(testing::Message() << step.item << " from style " << before);
-        QAction* item = QString::fromUtf8(step.item) == QStringLiteral("Gauß") ? form().ui.Gau1 : form().ui.Newton1;
+        QAction* item = QString::fromUtf8(step.item) == QStringLiteral("Gauß") ? ui().Gau1 : ui().Newton1;
         item->trigger();
         const thinlens::Model& m = form().model;
         EXPECT_EQ(m.BemassungGauss, step.after == Gauss);
         EXPECT_EQ(m.BemassungNewton, step.after == Newton);
-        EXPECT_EQ(isChecked(form().ui.Gau1), step.after == Gauss);
-        EXPECT_EQ(isChecked(form().ui.Newton1), step.after == Newton);
-        EXPECT_EQ(isChecked(form().ui.Pfeile1->menuAction()), step.after != None);
+        EXPECT_EQ(isChecked(ui().Gau1), step.after == Gauss);
+        EXPECT_EQ(isChecked(ui().Newton1), step.after == Newton);
+        EXPECT_EQ(isChecked(ui().Pfeile1->menuAction()), step.after != None);
         // Leaving a style for none keeps the flag's Gauss field.
         expectGroup(newtonGroup(), step.after == Newton);
         expectGroup(gaussGroup(), step.after != Newton);
@@ -73,34 +73,34 @@ TEST_F(DimensioningMenu, SwitchingStylesWritesTheFlagsDistanceInTheNewStyle)
 {
     chooseFlag();
     change([](thinlens::Model& m) { m.Brennweite = 5; });
-    form().ui.Newton1->trigger();
-    EXPECT_EQ(form().ui.Editfx3->text(), QStringLiteral("3,00"));
-    form().ui.EditFX->setText(QStringLiteral("x"));
-    form().ui.Newton1->trigger();
-    EXPECT_EQ(form().ui.EditFX->text(), QStringLiteral("8,00"));
+    ui().Newton1->trigger();
+    EXPECT_EQ(ui().Editfx3->text(), QStringLiteral("3,00"));
+    ui().EditFX->setText(QStringLiteral("x"));
+    ui().Newton1->trigger();
+    EXPECT_EQ(ui().EditFX->text(), QStringLiteral("8,00"));
 }
 
 TEST_F(DimensioningMenu, StyleSurvivesNeu)
 {
-    form().ui.Newton1->trigger();
+    ui().Newton1->trigger();
     form().Neu1Click();
     EXPECT_TRUE(form().model.BemassungNewton);
-    EXPECT_TRUE(isChecked(form().ui.Newton1));
+    EXPECT_TRUE(isChecked(ui().Newton1));
 }
 
 TEST_F(DimensioningMenu, SwitchingTheStyleOffLeavesTheStripBlankBelowItsSeparator)
 {
-    const QImage& strip = form().ui.Image2->bitmap();
+    const QImage& strip = ui().Image2->bitmap();
     const QRect belowSeparator(0, 3, strip.width(), strip.height() - 3);
     const auto blank = [&] {
         return testing_support::countColor(strip, platform::clWhite, belowSeparator)
             == belowSeparator.width() * belowSeparator.height();
     };
     ASSERT_FALSE(blank());
-    form().ui.Gau1->trigger();
+    ui().Gau1->trigger();
     EXPECT_TRUE(blank()) << "Gauss off";
-    form().ui.Newton1->trigger();
+    ui().Newton1->trigger();
     ASSERT_FALSE(blank());
-    form().ui.Newton1->trigger();
+    ui().Newton1->trigger();
     EXPECT_TRUE(blank()) << "Newton off";
 }

@@ -97,7 +97,7 @@ std::optional<platform::Font> fontOf(const std::vector<CanvasOp>& ops, const QSt
 
 class Dimensioning : public ThinLensWindow {
 protected:
-    int H1() { return form().ui.Image1->ClientHeight(); }
+    int H1() { return ui().Image1->ClientHeight(); }
 
     // Erases, then records what the redraw draws on the bench and the strip.
     void recordRedraw()
@@ -105,11 +105,11 @@ protected:
         form().EraseAll();
         benchOps_.clear();
         stripOps_.clear();
-        form().ui.Image1->canvas().setRecorder(&benchOps_);
-        form().ui.Image2->canvas().setRecorder(&stripOps_);
+        ui().Image1->canvas().setRecorder(&benchOps_);
+        ui().Image2->canvas().setRecorder(&stripOps_);
         form().RedrawAll();
-        form().ui.Image1->canvas().setRecorder(nullptr);
-        form().ui.Image2->canvas().setRecorder(nullptr);
+        ui().Image1->canvas().setRecorder(nullptr);
+        ui().Image2->canvas().setRecorder(nullptr);
     }
     const std::vector<CanvasOp>& benchOps() const { return benchOps_; }
     const std::vector<CanvasOp>& stripOps() const { return stripOps_; }
@@ -210,8 +210,8 @@ TEST_F(Dimensioning, ImageAtInfinityHasNoImageDimension)
             m.BemassungGauss = c.gauss;
             m.BemassungNewton = !c.gauss;
         });
-        form().ui.EditPX->setText(QStringLiteral("5"));
-        QTest::keyClick(form().ui.EditPX, Qt::Key_Return);
+        ui().EditPX->setText(QStringLiteral("5"));
+        QTest::keyClick(ui().EditPX, Qt::Key_Return);
         ASSERT_TRUE(form().model.BildUnendlich);
         recordRedraw();
         std::vector<std::string> black = {"300,0-300,50", "400,0-400,50", "300,19-400,19", "400,19-500,19"};
@@ -223,8 +223,8 @@ TEST_F(Dimensioning, ImageAtInfinityHasNoImageDimension)
         EXPECT_EQ(lines(benchGuides(), solidIn(clBlack)), sorted({"300,194-300,388", "400,330-400,388"}));
         EXPECT_EQ(colorAt(strip(), 571, 10), clWhite);
         expectFullEraseLeavesWhite(c.what);
-        form().ui.EditPX->setText(QStringLiteral("12"));
-        QTest::keyClick(form().ui.EditPX, Qt::Key_Return);
+        ui().EditPX->setText(QStringLiteral("12"));
+        QTest::keyClick(ui().EditPX, Qt::Key_Return);
         expectFullEraseLeavesWhite(std::string(c.what) + ", back to a finite image");
     }
 }
@@ -250,7 +250,7 @@ TEST_F(Dimensioning, ArrowEndsAreSortedForADivergingLens)
 TEST_F(Dimensioning, RowsRoundHalvesToEvenOnAnOddStrip)
 {
     open("tall");
-    ASSERT_EQ(form().ui.Image2->ClientHeight(), 149);
+    ASSERT_EQ(ui().Image2->ClientHeight(), 149);
     recordRedraw();
     const thinlens::Tlinse& lens = *form().Linse;
     const int g = form().ScreenX(form().model.GegWeite);
@@ -405,7 +405,7 @@ TEST_F(Dimensioning, FlagMarksMoveWithItsDirectionAndSide)
             if (op.text == "y") {
                 EXPECT_EQ(x, nearEnd + c.letterOffset);
             } else if (op.text == "x") {
-                const int bottom = y + form().ui.Image1->canvas().TextExtent("x").height();
+                const int bottom = y + ui().Image1->canvas().TextExtent("x").height();
                 if (c.lettersAbove)
                     EXPECT_LT(bottom, extentRow - 1) << "Δx above its arrow";
                 else

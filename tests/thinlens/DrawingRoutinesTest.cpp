@@ -9,7 +9,7 @@ namespace {
 TEST_F(ThinLensWindow, ShowValueWritesTheInfinitySignWhileTheImageIsAtInfinity)
 {
     open();
-    QLabel* label = form().ui.Labelb;
+    QLabel* label = ui().Labelb;
     form().model.BildUnendlich = true;
     thinlens::ShowValue(form(), label, 8.571428f, 2);
     EXPECT_EQ(label->text(), QString(QChar(0x221E)));
@@ -29,20 +29,20 @@ TEST_F(ThinLensWindow, ShowValueWritesTheInfinitySignWhileTheImageIsAtInfinity)
 TEST_F(ThinLensWindow, ShowValueUsesTheSmallerSizeOnASmallScreen)
 {
     open("small");
-    thinlens::ShowValue(form(), form().ui.LabelY, 5.0264f, 4);
-    EXPECT_EQ(form().ui.LabelY->text(), QStringLiteral("5,0264"));
-    EXPECT_EQ(form().ui.LabelY->font().pixelSize(), 13); // 10 points
+    thinlens::ShowValue(form(), ui().LabelY, 5.0264f, 4);
+    EXPECT_EQ(ui().LabelY->text(), QStringLiteral("5,0264"));
+    EXPECT_EQ(ui().LabelY->font().pixelSize(), 13); // 10 points
 }
 
 TEST_F(ThinLensWindow, WorldLinesGoThroughTheMappingAndKeepFarPoints)
 {
     open();
     std::vector<CanvasOp> ops;
-    form().ui.Image1->canvas().setRecorder(&ops);
-    const int h = form().ui.Image1->ClientHeight();
+    ui().Image1->canvas().setRecorder(&ops);
+    const int h = ui().Image1->ClientHeight();
     form().WorldMoveTo(-12, 4);
     form().WorldLineTo(1e9f, -10);
-    form().ui.Image1->canvas().setRecorder(nullptr);
+    ui().Image1->canvas().setRecorder(nullptr);
     ASSERT_EQ(ops.size(), 2u);
     EXPECT_EQ(ops[0].kind, CanvasOp::Kind::MoveTo);
     EXPECT_EQ(ops[0].points.at(0), QPointF(160, std::nearbyint(h * 0.5 - h * 4 / 20.0)));

@@ -22,7 +22,7 @@ using thinlens::TForm1;
 // the panels shown; then light, object and what stands on the bench.
 std::string modeLine(TForm1& f)
 {
-    const Ui::TForm1& ui = f.ui;
+    const Ui::TForm1& ui = common::UiAccess::of(f);
     const std::pair<const char*, QAction*> items[] = {
         {"Licht", ui.MLicht1},       {"Abbildung", ui.Abbildungsgegenstand1}, {"Blende", ui.MenuBlende1},
         {"Schirm", ui.MenuSchirm1},  {"Bemassung", ui.Pfeile1->menuAction()}, {"Fenster", ui.Fenster1},
@@ -59,10 +59,10 @@ struct Answer {
     bool ok;
 };
 
-QRadioButton* lein(QDialog& d) { return static_cast<TDLicht&>(d).ui.Lein; }
-QRadioButton* ldrei(QDialog& d) { return static_cast<TDLicht&>(d).ui.Ldrei; }
-QRadioButton* apfeil(QDialog& d) { return static_cast<TDAbbildung&>(d).ui.APfeil; }
-QRadioButton* afahne(QDialog& d) { return static_cast<TDAbbildung&>(d).ui.AFahne; }
+QRadioButton* lein(QDialog& d) { return common::UiAccess::of(static_cast<TDLicht&>(d)).Lein; }
+QRadioButton* ldrei(QDialog& d) { return common::UiAccess::of(static_cast<TDLicht&>(d)).Ldrei; }
+QRadioButton* apfeil(QDialog& d) { return common::UiAccess::of(static_cast<TDAbbildung&>(d)).APfeil; }
+QRadioButton* afahne(QDialog& d) { return common::UiAccess::of(static_cast<TDAbbildung&>(d)).AFahne; }
 
 struct ModeStep {
     const char* what;
@@ -96,11 +96,11 @@ protected:
     }
 };
 
-const auto licht = [](TForm1& f) { f.ui.MLicht1->trigger(); };
-const auto abbildung = [](TForm1& f) { f.ui.Abbildungsgegenstand1->trigger(); };
-const auto blende = [](TForm1& f) { f.ui.MenuBlende1->trigger(); };
-const auto schirm = [](TForm1& f) { f.ui.MenuSchirm1->trigger(); };
-const auto fenster = [](TForm1& f) { f.ui.Fenster1->trigger(); };
+const auto licht = [](TForm1& f) { common::UiAccess::of(f).MLicht1->trigger(); };
+const auto abbildung = [](TForm1& f) { common::UiAccess::of(f).Abbildungsgegenstand1->trigger(); };
+const auto blende = [](TForm1& f) { common::UiAccess::of(f).MenuBlende1->trigger(); };
+const auto schirm = [](TForm1& f) { common::UiAccess::of(f).MenuSchirm1->trigger(); };
+const auto fenster = [](TForm1& f) { common::UiAccess::of(f).Fenster1->trigger(); };
 
 TEST_F(Modes, FollowTheStateTableThroughTheDialogs)
 {
@@ -145,28 +145,28 @@ TEST_F(Modes, FollowTheStateTableThroughTheDialogs)
 TEST_F(Modes, AChangeOfKindStartsTheNewObjectAfresh)
 {
     open();
-    form().ui.EditBrennweite->setText("7");
+    ui().EditBrennweite->setText("7");
     char enter = '\r';
     form().EditBrennweiteKeyPress(enter);
     ASSERT_FLOAT_EQ(form().model.Brennweite, 7);
     chooseFlag();
     EXPECT_EQ(form().Pfeil, nullptr);
     ASSERT_NE(form().Fahne, nullptr);
-    EXPECT_EQ(form().ui.EditFX->text(), "8,0");
-    EXPECT_EQ(form().ui.editFX1->text(), "4,0");
-    EXPECT_EQ(form().ui.EditFY->text(), "3,0");
-    EXPECT_EQ(form().ui.EditBrennweite->text(), "5,0");
+    EXPECT_EQ(ui().EditFX->text(), "8,0");
+    EXPECT_EQ(ui().editFX1->text(), "4,0");
+    EXPECT_EQ(ui().EditFY->text(), "3,0");
+    EXPECT_EQ(ui().EditBrennweite->text(), "5,0");
     EXPECT_FLOAT_EQ(form().model.Brennweite, 5);
     // The flag's yellow and red triangles stand left of the lens, and so does the near end.
     const QRect yellow = testing_support::boundsOf(bench(), platform::clYellow);
     EXPECT_LT(yellow.left(), 400);
     EXPECT_GT(testing_support::countColor(bench(), platform::clRed), 0);
 
-    chooseObject(form().DAbbildung->ui.APfeil);
+    chooseObject(uiOf(*form().DAbbildung).APfeil);
     EXPECT_EQ(form().Fahne, nullptr);
     ASSERT_NE(form().Pfeil, nullptr);
-    EXPECT_EQ(form().ui.EditPX->text(), "12,0");
-    EXPECT_EQ(form().ui.EditPY->text(), "4,0");
+    EXPECT_EQ(ui().EditPX->text(), "12,0");
+    EXPECT_EQ(ui().EditPY->text(), "4,0");
     EXPECT_EQ(testing_support::countColor(bench(), platform::clYellow), 0);
     expectFullEraseLeavesWhite("the arrow after the flag");
 }
@@ -184,27 +184,28 @@ TEST_F(Modes, APaintAfterACancelledChoiceShowsThePanelInForce)
     });
     form().Abbildungsgegenstand1Click();
     form().FormPaint();
-    EXPECT_TRUE(form().ui.PanelF->isVisible());
-    EXPECT_FALSE(form().ui.PanelL->isVisible());
+    EXPECT_TRUE(ui().PanelF->isVisible());
+    EXPECT_FALSE(ui().PanelL->isVisible());
     form().Neu1Click();
-    EXPECT_FALSE(form().ui.PanelL->isVisible());
+    EXPECT_FALSE(ui().PanelL->isVisible());
 }
 
 // The preset's scene: f 5,0, g 6, G 1,5, scrolled to 26 (centred on x = 13) at "100%".
 void expectPresetScene(TForm1& f, const std::string& what)
 {
     const thinlens::Model& m = f.model;
+    const Ui::TForm1& ui = common::UiAccess::of(f);
     EXPECT_FLOAT_EQ(m.Brennweite, 5) << what;
     EXPECT_FLOAT_EQ(m.PfeilX, -6) << what;
     EXPECT_FLOAT_EQ(m.PfeilY, 1.5f) << what;
-    EXPECT_EQ(f.ui.EditBrennweite->text(), "5,0") << what;
-    EXPECT_EQ(f.ui.EditPX->text(), "6") << what;
-    EXPECT_EQ(f.ui.EditPY->text(), "1,5") << what;
+    EXPECT_EQ(ui.EditBrennweite->text(), "5,0") << what;
+    EXPECT_EQ(ui.EditPX->text(), "6") << what;
+    EXPECT_EQ(ui.EditPY->text(), "1,5") << what;
     EXPECT_EQ(m.ScrollOffset, -26) << what;
-    EXPECT_EQ(f.ui.ScrollBar1->value(), 26) << what;
+    EXPECT_EQ(ui.ScrollBar1->value(), 26) << what;
     EXPECT_EQ(m.XStauchung, 4) << what;
-    for (QAction* item : f.ui.Zoom1->actions())
-        EXPECT_EQ(platform::menu::isChecked(item), item == f.ui.N1001) << what << " " << item->text().toStdString();
+    for (QAction* item : ui.Zoom1->actions())
+        EXPECT_EQ(platform::menu::isChecked(item), item == ui.N1001) << what << " " << item->text().toStdString();
 }
 
 const std::string kPreset =
@@ -222,25 +223,25 @@ TEST_F(ChromaticPreset, LoadsItsSceneInThreeColourLightFromEveryMonochromeState)
     const PresetCase cases[] = {
         {"from the start", [](ThinLensWindow&, TForm1&) {}},
         {"from a scrolled, compressed view",
-         [](ThinLensWindow&, TForm1& f) { f.ui.ScrollBar1->setValue(-80); f.ui.N251->trigger(); }},
+         [](ThinLensWindow&, TForm1& f) { uiOf(f).ScrollBar1->setValue(-80); uiOf(f).N251->trigger(); }},
         {"from the flag", [](ThinLensWindow&, TForm1& f) {
-             f.DAbbildung->ui.AFahne->setChecked(true);
+             uiOf(*f.DAbbildung).AFahne->setChecked(true);
              f.DAbbildung->OKBtnClick();
          }},
         {"from three-colour light", [](ThinLensWindow&, TForm1& f) {
-             f.DLicht->ui.Ldrei->setChecked(true);
+             uiOf(*f.DLicht).Ldrei->setChecked(true);
              f.DLicht->OKBtnClick();
          }},
     };
     for (const PresetCase& c : cases) {
         open();
         c.before(*this, form());
-        form().ui.ChrAb1->trigger();
+        ui().ChrAb1->trigger();
         testing_support::settle();
         EXPECT_EQ(modeLine(form()), kPreset) << c.what;
         expectPresetScene(form(), c.what);
         EXPECT_EQ(form().Fahne, nullptr) << c.what;
-        EXPECT_TRUE(form().DAbbildung->ui.APfeil->isChecked()) << c.what;
+        EXPECT_TRUE(uiOf(*form().DAbbildung).APfeil->isChecked()) << c.what;
         // Rays and focal points in the three colours; the object itself is not drawn.
         for (platform::Color colour : {platform::clYellow, platform::clRed, platform::clBlue})
             EXPECT_GT(testing_support::countColor(bench(), colour), 0) << c.what;
@@ -252,8 +253,8 @@ TEST_F(ChromaticPreset, LoadsItsSceneInThreeColourLightFromEveryMonochromeState)
 TEST_F(ChromaticPreset, SwitchedOffReturnsToMonochromeLightAndKeepsTheScene)
 {
     open();
-    form().ui.ChrAb1->trigger();
-    form().ui.ChrAb1->trigger();
+    ui().ChrAb1->trigger();
+    ui().ChrAb1->trigger();
     testing_support::settle();
     EXPECT_EQ(modeLine(form()), kStart);
     expectPresetScene(form(), "preset off");
@@ -264,16 +265,16 @@ TEST_F(ChromaticPreset, MonochromeLightFromTheDialogOrNeuClearsItsMark)
 {
     for (const auto& [what, leave] : {
              std::pair<const char*, std::function<void(TForm1&)>>{"dialog", [](TForm1& f) {
-                 f.DLicht->ui.Lein->setChecked(true);
+                 uiOf(*f.DLicht).Lein->setChecked(true);
                  f.DLicht->OKBtnClick();
              }},
-             {"Neu", [](TForm1& f) { f.ui.Neu1->trigger(); }}}) {
+             {"Neu", [](TForm1& f) { uiOf(f).Neu1->trigger(); }}}) {
         open();
-        form().ui.ChrAb1->trigger();
+        ui().ChrAb1->trigger();
         leave(form());
         EXPECT_TRUE(form().model.LichtEinfarbig) << what;
-        EXPECT_FALSE(platform::menu::isChecked(form().ui.ChrAb1)) << what;
-        EXPECT_FALSE(form().ui.PanelBrennweite->isVisible()) << what;
+        EXPECT_FALSE(platform::menu::isChecked(ui().ChrAb1)) << what;
+        EXPECT_FALSE(ui().PanelBrennweite->isVisible()) << what;
         expectFullEraseLeavesWhite(what);
     }
 }

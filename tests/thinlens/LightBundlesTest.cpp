@@ -236,9 +236,9 @@ TEST_F(LightBundles, TheArrowsImageValuesFollowAChange)
     openWithAperture("design");
     change([](thinlens::Model& m) { m.PfeilX = -15; });
     ASSERT_EQ(form().model.PupillenFall, 2);
-    EXPECT_EQ(form().ui.Labelb->text(), "7,50");
-    EXPECT_EQ(form().ui.LabelY->text(), "-2,00");
-    EXPECT_EQ(form().ui.Labelbeta->text(), "-0,50");
+    EXPECT_EQ(ui().Labelb->text(), "7,50");
+    EXPECT_EQ(ui().LabelY->text(), "-2,00");
+    EXPECT_EQ(ui().Labelbeta->text(), "-0,50");
 }
 
 // Scrolled and compressed, the spreads end at the right window edge and the back-traced
@@ -246,8 +246,8 @@ TEST_F(LightBundles, TheArrowsImageValuesFollowAChange)
 TEST_F(LightBundles, BundlesReachTheWindowEdgesOfAMovedView)
 {
     openWithAperture("design");
-    form().ui.Zoom1->actions().at(1)->trigger();
-    form().ui.ScrollBar1->setValue(-10);
+    ui().Zoom1->actions().at(1)->trigger();
+    ui().ScrollBar1->setValue(-10);
     recordBench();
     change([](thinlens::Model& m) {
         m.BlendeX = -4;

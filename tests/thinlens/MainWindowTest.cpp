@@ -25,13 +25,13 @@ TEST_P(MainWindowTest, OpensMaximisedWithBenchAndStripLaidOutFromTheClientHeight
     EXPECT_TRUE(form().model.MainPainted);
     const int ch = form().ClientHeight();
     const common::BenchLayout layout = common::benchLayout(ch, form().Width());
-    EXPECT_EQ(form().ui.Image1->geometry(), layout.bench);
-    EXPECT_EQ(form().ui.Image2->geometry(), layout.strip);
+    EXPECT_EQ(ui().Image1->geometry(), layout.bench);
+    EXPECT_EQ(ui().Image2->geometry(), layout.strip);
     EXPECT_NEAR(layout.strip.bottom() + 1, ch, 1);
-    EXPECT_TRUE(form().ui.Panel1->isVisible());
-    EXPECT_TRUE(form().ui.PanelL->isVisible());
-    EXPECT_FALSE(form().ui.PanelF->isVisible());
-    EXPECT_FALSE(form().ui.PanelBlende->isVisible());
+    EXPECT_TRUE(ui().Panel1->isVisible());
+    EXPECT_TRUE(ui().PanelL->isVisible());
+    EXPECT_FALSE(ui().PanelF->isVisible());
+    EXPECT_FALSE(ui().PanelBlende->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MainWindowTest, ::testing::Values("design", "small", "hd", "tall"));
@@ -49,21 +49,21 @@ TEST_F(ThinLensWindow, TallWindowLaysOutWithoutSixteenBitOverflow)
     open("tall");
     const int ch = form().ClientHeight();
     ASSERT_GT(ch, 1214);
-    EXPECT_EQ(form().ui.Image1->height(), int(std::lround(ch * 10 / 15.0)));
-    EXPECT_GT(form().ui.Image2->y(), form().ui.Image1->y());
+    EXPECT_EQ(ui().Image1->height(), int(std::lround(ch * 10 / 15.0)));
+    EXPECT_GT(ui().Image2->y(), ui().Image1->y());
 }
 
 TEST_F(ThinLensWindow, BenchHasBlackEdgeAboveGreyAxisAndStripSeparator)
 {
     open();
-    const QImage& window = form().ui.FormCanvas->bitmap();
-    const int top = form().ui.Image1->y();
+    const QImage& window = ui().FormCanvas->bitmap();
+    const int top = ui().Image1->y();
     EXPECT_EQ(colorAt(window, 50, top - 1), platform::clBlack);
     const int c = bench().height() / 2;
     for (int x : {0, 123, 400, 777})
         EXPECT_EQ(colorAt(bench(), x, c), platform::clGray) << x;
     EXPECT_EQ(colorAt(bench(), 300, c - 20), platform::clWhite);
-    const QImage& strip = form().ui.Image2->bitmap();
+    const QImage& strip = ui().Image2->bitmap();
     EXPECT_EQ(colorAt(strip, 10, 1), platform::clBlack);
     EXPECT_EQ(colorAt(strip, 790, 0), platform::clBlack);
     EXPECT_EQ(colorAt(strip, 10, 5), platform::clWhite);
@@ -100,12 +100,12 @@ TEST_P(AxisViewTest, ScrollingAndCompressionMoveTicksAndLabelsAndLeaveNoTrace)
 {
     const ViewCase c = GetParam();
     open();
-    form().ui.ScrollBar1->setValue(c.scrollPosition);
-    form().ui.Zoom1->actions().at(c.zoomItem)->trigger();
+    ui().ScrollBar1->setValue(c.scrollPosition);
+    ui().Zoom1->actions().at(c.zoomItem)->trigger();
     EXPECT_EQ(form().model.ScrollOffset, -c.scrollPosition);
     EXPECT_EQ(form().model.XStauchung, c.zoomItem + 1);
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(platform::menu::isChecked(form().ui.Zoom1->actions().at(i)), i == c.zoomItem) << i;
+        EXPECT_EQ(platform::menu::isChecked(ui().Zoom1->actions().at(i)), i == c.zoomItem) << i;
     recordBench();
     form().RedrawAll();
     EXPECT_EQ(recordedTickLabels(), c.labels);
@@ -125,21 +125,21 @@ INSTANTIATE_TEST_SUITE_P(Views, AxisViewTest, ::testing::Values(
 TEST_F(ThinLensWindow, NeuRestoresTheStartView)
 {
     open();
-    form().ui.ScrollBar1->setValue(60);
-    form().ui.N251->trigger();
+    ui().ScrollBar1->setValue(60);
+    ui().N251->trigger();
     form().model.Brennweite = 7;
-    form().ui.Neu1->trigger();
+    ui().Neu1->trigger();
     EXPECT_EQ(form().model.ScrollOffset, 0);
-    EXPECT_EQ(form().ui.ScrollBar1->value(), 0);
+    EXPECT_EQ(ui().ScrollBar1->value(), 0);
     EXPECT_EQ(form().model.XStauchung, 4);
-    EXPECT_TRUE(platform::menu::isChecked(form().ui.N1001));
-    EXPECT_FALSE(platform::menu::isChecked(form().ui.N251));
+    EXPECT_TRUE(platform::menu::isChecked(ui().N1001));
+    EXPECT_FALSE(platform::menu::isChecked(ui().N251));
     EXPECT_EQ(form().model.Brennweite, 5.0f);
     EXPECT_EQ(form().model.PfeilX, -12.0f);
     EXPECT_EQ(form().model.PfeilY, 2.0f);
-    EXPECT_EQ(form().ui.EditBrennweite->text(), QStringLiteral("5,0"));
-    EXPECT_EQ(form().ui.EditPX->text(), QStringLiteral("12"));
-    EXPECT_EQ(form().ui.EditPY->text(), QStringLiteral("2"));
+    EXPECT_EQ(ui().EditBrennweite->text(), QStringLiteral("5,0"));
+    EXPECT_EQ(ui().EditPX->text(), QStringLiteral("12"));
+    EXPECT_EQ(ui().EditPY->text(), QStringLiteral("2"));
     recordBench();
     form().RedrawAll();
     EXPECT_EQ(recordedTickLabels(), QStringList({"20", "15", "10", "5", "0", "5", "10", "15", "20"}));
@@ -151,12 +151,12 @@ TEST_F(ThinLensWindow, RestoredWindowDisablesItsMenusAndPanelsAndDrawsNothing)
     form().showNormal();
     testing_support::settle();
     EXPECT_FALSE(form().IsMaximized());
-    for (QMenu* menu : {form().ui.Datei1, form().ui.Optionen1, form().ui.Ansicht1})
+    for (QMenu* menu : {ui().Datei1, ui().Optionen1, ui().Ansicht1})
         EXPECT_FALSE(menu->menuAction()->isEnabled()) << menu->objectName().toStdString();
-    EXPECT_TRUE(form().ui.HMenuBlende1->menuAction()->isEnabled());
-    EXPECT_TRUE(form().ui.Hilfe1->menuAction()->isEnabled());
-    EXPECT_FALSE(form().ui.Panel1->isEnabled());
-    EXPECT_FALSE(form().ui.PanelL->isEnabled());
+    EXPECT_TRUE(ui().HMenuBlende1->menuAction()->isEnabled());
+    EXPECT_TRUE(ui().Hilfe1->menuAction()->isEnabled());
+    EXPECT_FALSE(ui().Panel1->isEnabled());
+    EXPECT_FALSE(ui().PanelL->isEnabled());
     form().EraseAll();
     form().EraseAxis();
     form().RedrawAll();
@@ -164,25 +164,25 @@ TEST_F(ThinLensWindow, RestoredWindowDisablesItsMenusAndPanelsAndDrawsNothing)
 
     form().showMaximized();
     testing_support::settle();
-    EXPECT_TRUE(form().ui.Datei1->menuAction()->isEnabled());
-    EXPECT_TRUE(form().ui.Panel1->isEnabled());
+    EXPECT_TRUE(ui().Datei1->menuAction()->isEnabled());
+    EXPECT_TRUE(ui().Panel1->isEnabled());
     EXPECT_EQ(colorAt(bench(), 400, bench().height() / 2), platform::clGray);
 }
 
 TEST_F(ThinLensWindow, ClosedModalBoxRepaintsAfterTheHandlerNotDuringIt)
 {
     open();
-    form().ui.Image1->setBounds(0, 0, 10, 10);
+    ui().Image1->setBounds(0, 0, 10, 10);
     platform::announceModalClosed();
-    EXPECT_EQ(form().ui.Image1->width(), 10);
+    EXPECT_EQ(ui().Image1->width(), 10);
     testing_support::settle();
-    EXPECT_EQ(form().ui.Image1->geometry(), common::benchLayout(form().ClientHeight(), form().Width()).bench);
+    EXPECT_EQ(ui().Image1->geometry(), common::benchLayout(form().ClientHeight(), form().Width()).bench);
 }
 
 TEST_F(ThinLensWindow, MenuCarriesEveryItemWithItsCaptionAndStartState)
 {
     open();
-    const auto& ui = form().ui;
+    const auto& ui = this->ui();
     const std::vector<std::pair<QAction*, QString>> items = {
         {ui.Neu1, "&Neu"}, {ui.Drucken1, "&Drucken\tStrg+P"},
         {ui.Druckereinrichten1, "Drucker&einrichten..."}, {ui.Beenden1, "&Beenden\tAlt+F4"},
@@ -212,9 +212,9 @@ TEST_F(ThinLensWindow, CreationWritesTheApertureStartValues)
 {
     open();
     EXPECT_EQ(form().model.BlendeX, -7.0f);
-    EXPECT_EQ(form().ui.EditBlendeX->text(), QStringLiteral("7,0"));
+    EXPECT_EQ(ui().EditBlendeX->text(), QStringLiteral("7,0"));
     EXPECT_EQ(form().model.BlendeBreite, 6.0f);
-    EXPECT_EQ(form().ui.EditBlendeY->text(), QStringLiteral("6,0"));
+    EXPECT_EQ(ui().EditBlendeY->text(), QStringLiteral("6,0"));
     EXPECT_EQ(form().model.Strahldicke, 2);
     EXPECT_EQ(form().model.StrahldickeWahl, 2);
 }
@@ -255,5 +255,5 @@ TEST_F(ThinLensWindow, ChangesInARestoredWindowOfAnotherSizeLeaveNoRemnantWhenMa
     testing_support::settle();
     fresh.ButtonBlendeClick();
     fresh.SpinBlendeXUpClick();
-    EXPECT_EQ(testing_support::firstDifference(changed, fresh.ui.Image1->bitmap()), std::nullopt);
+    EXPECT_EQ(testing_support::firstDifference(changed, uiOf(fresh).Image1->bitmap()), std::nullopt);
 }

@@ -23,7 +23,7 @@ platform::ModalHook pressing(std::vector<bool> ups, bool ok, std::vector<QString
             else
                 options.SpinStrDickeDownClick();
             if (labels)
-                labels->push_back(options.ui.LabelStrDicke->text());
+                labels->push_back(common::UiAccess::of(options).LabelStrDicke->text());
         }
         options.findChild<QPushButton*>(ok ? "OKBtn" : "CancelBtn")->click();
         return dialog.result();
@@ -35,7 +35,7 @@ protected:
     void choose(std::vector<bool> ups, bool ok, std::vector<QString>* labels = nullptr)
     {
         testing_support::ModalAnswer answer(pressing(std::move(ups), ok, labels));
-        form().ui.Strahldicke1->trigger();
+        ui().Strahldicke1->trigger();
         ASSERT_EQ(answer.count(), 1);
     }
 };
@@ -68,7 +68,7 @@ TEST_F(OptionsDialog, CancelKeepsTheRaysAndTheNextOpeningContinues)
     open();
     choose({true, true, true}, false);
     EXPECT_EQ(form().model.Strahldicke, 2);
-    EXPECT_EQ(form().DOptionen->ui.LabelStrDicke->text(), "5");
+    EXPECT_EQ(uiOf(*form().DOptionen).LabelStrDicke->text(), "5");
     std::vector<QString> labels;
     choose({}, true, &labels);
     EXPECT_EQ(form().model.Strahldicke, 5);
@@ -93,7 +93,7 @@ TEST_F(OptionsDialog, OkRedrawsTheRaysAtTheNewWidth)
     form().RedrawAll();
     choose(std::vector<bool>(15, true), false);
     choose({}, false);
-    EXPECT_EQ(form().ui.Image1->canvas().pen.width, 15);
+    EXPECT_EQ(ui().Image1->canvas().pen.width, 15);
     expectFullEraseLeavesWhite("with the bench's pen at the 15 being chosen");
 }
 

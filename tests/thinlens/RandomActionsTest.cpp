@@ -101,7 +101,7 @@ void RandomActions::expectConsistentAfter(const PlayedAction& action)
     expectFiniteModel();
     expectValuesWithinBounds();
     expectSwitchesAgree();
-    testing_support::expectViewShown(form().model, *form().ui.Zoom1, *form().ui.ScrollBar1);
+    testing_support::expectViewShown(form().model, *ui().Zoom1, *ui().ScrollBar1);
     if (action.entered)
         expectEntryTaken(action, before(), messages);
     expectFlagRulesKept(action, before());
@@ -138,7 +138,7 @@ void RandomActions::expectValuesWithinBounds()
     expectWithin("BlendeBreite", m.BlendeBreite, 0, 100);
     expectWithin("Strahldicke", m.Strahldicke, 0, 15);
     expectWithin("StrahldickeWahl", m.StrahldickeWahl, 0, 15);
-    EXPECT_EQ(form().DOptionen->ui.LabelStrDicke->text(), QString::number(m.StrahldickeWahl));
+    EXPECT_EQ(uiOf(*form().DOptionen).LabelStrDicke->text(), QString::number(m.StrahldickeWahl));
     expectWithin("PupillenFall", m.PupillenFall, 0, 5);
     EXPECT_FALSE(m.EditAtMin || m.EditAtLimit1 || m.EditAtLimit2 || m.EditRefused) << "an entry flag left raised";
 }
@@ -147,7 +147,7 @@ void RandomActions::expectValuesWithinBounds()
 void RandomActions::expectSwitchesAgree()
 {
     const Model& m = form().model;
-    const Ui::TForm1& ui = form().ui;
+    const Ui::TForm1& ui = this->ui();
     EXPECT_NE(m.ObjPfeil, m.ObjFahne);
     EXPECT_FALSE(m.ObjDreieck);
     EXPECT_EQ(form().Pfeil != nullptr, m.ObjPfeil);

@@ -200,7 +200,7 @@ protected:
     {
         recordBench();
         action();
-        form().ui.Image1->canvas().setRecorder(nullptr);
+        ui().Image1->canvas().setRecorder(nullptr);
         return segmentsOf(recorded());
     }
 
@@ -226,7 +226,7 @@ protected:
     // Away from the axis, its ticks and their labels, no pixel in a ray's colour is left.
     void expectNoRayColourLeft()
     {
-        const int axis = form().ui.Image1->ClientHeight() / 2;
+        const int axis = ui().Image1->ClientHeight() / 2;
         for (Color colour : {kGrey, kYellow, kRed, kBlue})
             EXPECT_EQ(countOutsideRows(colour, 0, bench().width() - 1, axis - 24, axis + 24), 0)
                 << "colour 0x" << std::hex << colour;
@@ -240,7 +240,7 @@ TEST_P(RayCases, LightDrawsThePrincipalRaysOfTheCase)
     const RayCase& c = GetParam();
     open();
     apply(c);
-    EXPECT_EQ(form().ui.Labelb->text(), c.labelb) << "the arrow's values are written with or without rays";
+    EXPECT_EQ(ui().Labelb->text(), c.labelb) << "the arrow's values are written with or without rays";
     expectLines(lightLines(), expectedLines(c.paths));
 }
 

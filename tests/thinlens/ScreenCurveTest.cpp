@@ -237,8 +237,8 @@ TEST_F(ScreenCurve, AFullEraseLeavesAWhiteBench)
          })},
         {"negative height", edit([](Model& m) { m.PfeilY = -3; })},
         {"ray width 0", edit([](Model& m) { m.Strahldicke = 0; })},
-        {"scrolled", [](TForm1& form) { form.ui.ScrollBar1->setValue(-40); }},
-        {"compressed", [](TForm1& form) { form.ui.Zoom1->actions().at(0)->trigger(); }},
+        {"scrolled", [](TForm1& form) { uiOf(form).ScrollBar1->setValue(-40); }},
+        {"compressed", [](TForm1& form) { uiOf(form).Zoom1->actions().at(0)->trigger(); }},
         {"no dimensioning", [](TForm1& form) { form.Gau1Click(); }},
         {"with the front aperture", edit([](Model& m) {
              m.Strahldicke = 2;
@@ -267,8 +267,8 @@ TEST_F(ScreenCurve, TheCaptionAcrossTheLensLeavesNoGlassOnceErased)
     chooseLight(true);
     form().ButtonBlendeClick();
     form().Newton1Click();
-    form().ui.ScrollBar1->setValue(-20);
-    form().ui.Zoom1->actions().at(6)->trigger();
+    ui().ScrollBar1->setValue(-20);
+    ui().Zoom1->actions().at(6)->trigger();
     change([](Model& m) {
         m.Strahldicke = 11;
         m.Brennweite = -5;

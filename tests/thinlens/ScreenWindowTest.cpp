@@ -24,11 +24,11 @@ using thinlens::TForm2;
 class ScreenWindow : public ThinLensWindow {
 protected:
     TForm2& window() { return *form().Form2; }
-    const QImage& plot() { return window().ui.Image1->bitmap(); }
+    const QImage& plot() { return uiOf(window()).Image1->bitmap(); }
     void openScreenWindow(const char* screen = "design")
     {
         openWithScreen(screen);
-        form().ui.Fenster1->trigger();
+        ui().Fenster1->trigger();
         testing_support::settle();
     }
 };
@@ -38,9 +38,9 @@ TEST_F(ScreenWindow, IsMadeHiddenAtItsScaledDesignPlace)
     for (const auto& [screen, place] : {std::pair{"design", QRect(373, 4, 251, 157)}, std::pair{"xga", QRect(477, 5, 321, 201)}}) {
         open(screen);
         EXPECT_FALSE(window().isVisible()) << screen;
-        EXPECT_FALSE(form().ui.Fenster1->isEnabled()) << screen;
+        EXPECT_FALSE(ui().Fenster1->isEnabled()) << screen;
         EXPECT_EQ(window().windowTitle(), QStringLiteral("Schirm"));
-        EXPECT_EQ(window().ui.closeBtn->text(), QStringLiteral("&Schließen"));
+        EXPECT_EQ(uiOf(window()).closeBtn->text(), QStringLiteral("&Schließen"));
         const QPoint origin = testing_support::screenNamed(screen)->geometry().topLeft();
         EXPECT_EQ(window().pos() - origin, place.topLeft()) << screen;
         EXPECT_EQ(window().size(), place.size()) << screen;
@@ -52,13 +52,13 @@ TEST_F(ScreenWindow, IsMadeHiddenAtItsScaledDesignPlace)
 TEST_F(ScreenWindow, EveryResizeLaysOutAndReplots)
 {
     openScreenWindow("xga");
-    EXPECT_EQ(window().ui.Image1->geometry(), QRect(13, 6, 295, 137));
-    EXPECT_EQ(window().ui.closeBtn->pos(), QPoint(26, 156));
+    EXPECT_EQ(uiOf(window()).Image1->geometry(), QRect(13, 6, 295, 137));
+    EXPECT_EQ(uiOf(window()).closeBtn->pos(), QPoint(26, 156));
 
     window().resize(400, 300);
     testing_support::settle();
-    EXPECT_EQ(window().ui.Image1->geometry(), QRect(13, 6, 374, 236));
-    EXPECT_EQ(window().ui.closeBtn->pos(), QPoint(26, 255));
+    EXPECT_EQ(uiOf(window()).Image1->geometry(), QRect(13, 6, 374, 236));
+    EXPECT_EQ(uiOf(window()).closeBtn->pos(), QPoint(26, 255));
     EXPECT_EQ(plot().size(), QSize(374, 236));
     EXPECT_EQ(colorAt(plot(), 0, 100), platform::clBlack) << "the frame";
     EXPECT_GT(countColor(plot(), platform::clGreen), 500) << "the image arrow, replotted";
@@ -142,7 +142,7 @@ TEST_F(ScreenWindow, FollowsEveryRedrawOfTheBench)
 {
     openScreenWindow();
     const int Hp = plot().height();
-    form().ui.EditBrennweite->setText(QStringLiteral("-5"));
+    ui().EditBrennweite->setText(QStringLiteral("-5"));
     char enter = 13;
     form().EditBrennweiteKeyPress(enter);
     // The diverging lens's image is upright: the axis moves to 16 pixels above the bottom and
@@ -162,14 +162,14 @@ TEST_F(ScreenWindow, ShowsItsPlotAgainWhenUncovered)
     window().hide();
     window().show();
     testing_support::settle();
-    const QImage shown = window().ui.Image1->grab().toImage();
+    const QImage shown = uiOf(window()).Image1->grab().toImage();
     EXPECT_GT(countColor(shown.convertToFormat(QImage::Format_RGB32), platform::clGreen), 500);
 }
 
 TEST_F(ScreenWindow, ItsButtonHidesItAndStopsTheReplot)
 {
     openScreenWindow();
-    window().ui.closeBtn->click();
+    uiOf(window()).closeBtn->click();
     EXPECT_FALSE(window().isVisible());
     EXPECT_FALSE(form().model.SchirmFensterOn);
 }
@@ -208,7 +208,7 @@ protected:
     void expectState(const SwitchStep& step)
     {
         const Model& m = form().model;
-        const Ui::TForm1& ui = form().ui;
+        const Ui::TForm1& ui = this->ui();
         const SwitchState& s = step.after;
         EXPECT_EQ(m.BlendeOn, s.BlendeOn) << step.what;
         EXPECT_EQ(m.SchirmOn, s.SchirmOn) << step.what;
@@ -228,10 +228,10 @@ protected:
 
 TEST_F(Switches, FollowTheStateTable)
 {
-    const auto blende = [](TForm1& f) { f.ui.MenuBlende1->trigger(); };
-    const auto schirm = [](TForm1& f) { f.ui.MenuSchirm1->trigger(); };
-    const auto fenster = [](TForm1& f) { f.ui.Fenster1->trigger(); };
-    const auto closeButton = [](TForm1& f) { f.Form2->ui.closeBtn->click(); };
+    const auto blende = [](TForm1& f) { uiOf(f).MenuBlende1->trigger(); };
+    const auto schirm = [](TForm1& f) { uiOf(f).MenuSchirm1->trigger(); };
+    const auto fenster = [](TForm1& f) { uiOf(f).Fenster1->trigger(); };
+    const auto closeButton = [](TForm1& f) { uiOf(*f.Form2).closeBtn->click(); };
     // BlendeOn SchirmOn FensterOn | Blende: checked enabled | Schirm: checked enabled |
     // Fenster enabled | panel | window
     const SwitchStep steps[] = {

@@ -29,7 +29,7 @@ double negated(const Model&, double number)
 
 std::vector<ValueField> valueFields(TForm1& form)
 {
-    Ui::TForm1& ui = form.ui;
+    Ui::TForm1& ui = common::UiAccess::of(form);
     const testing_support::EntryTextKind signedTexts{true, {}};
     const testing_support::EntryTextKind unsignedTexts{false, {}};
     return {
@@ -63,7 +63,7 @@ ThinLensUser::ThinLensUser(TForm1& form, std::uint32_t seed)
 
 PlayedAction ThinLensUser::playAction()
 {
-    Ui::TForm1& ui = form().ui;
+    Ui::TForm1& ui = common::UiAccess::of(form());
     return playOneOf({
         {35, [this] { return spinAField(); }},
         {30, [this] { return enterInAField(); }},
@@ -77,7 +77,7 @@ PlayedAction ThinLensUser::playAction()
 
 std::vector<QAction*> ThinLensUser::menuItems() const
 {
-    const Ui::TForm1& ui = form().ui;
+    const Ui::TForm1& ui = common::UiAccess::of(form());
     return {ui.Neu1,  ui.MLicht1,  ui.Abbildungsgegenstand1, ui.MenuBlende1, ui.Strahldicke1, ui.Gau1,
             ui.Newton1, ui.MenuSchirm1, ui.Fenster1, ui.ChrAb1, ui.Info1};
 }
@@ -86,17 +86,17 @@ PlayedAction ThinLensUser::closeScreenWindow()
 {
     if (!form().Form2->isVisible())
         return named("no screen window to close");
-    form().Form2->ui.closeBtn->click();
+    common::UiAccess::of(*form().Form2).closeBtn->click();
     return named("screen window closed with its button");
 }
 
 int ThinLensUser::answer(QDialog& dialog)
 {
     if (&dialog == form().DLicht.get())
-        clickOneOf({form().DLicht->ui.Lein, form().DLicht->ui.Ldrei});
+        clickOneOf({common::UiAccess::of(*form().DLicht).Lein, common::UiAccess::of(*form().DLicht).Ldrei});
     if (&dialog == form().DAbbildung.get())
-        clickOneOf({form().DAbbildung->ui.APfeil, form().DAbbildung->ui.AFahne});
+        clickOneOf({common::UiAccess::of(*form().DAbbildung).APfeil, common::UiAccess::of(*form().DAbbildung).AFahne});
     if (&dialog == form().DOptionen.get())
-        clickStepper(*form().DOptionen->ui.SpinStrDicke, 20, *form().DOptionen->ui.LabelStrDicke, "ray width");
+        clickStepper(*common::UiAccess::of(*form().DOptionen).SpinStrDicke, 20, *common::UiAccess::of(*form().DOptionen).LabelStrDicke, "ray width");
     return close(dialog, random().chance(60));
 }

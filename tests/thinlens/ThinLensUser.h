@@ -3,6 +3,7 @@
 #include "thinlens/Main2.h"
 
 #include "support/FormUser.h"
+#include "support/UiAccess.h"
 
 #include <cstdint>
 #include <functional>

@@ -20,23 +20,23 @@ void ThinLensWindow::chooseObject(QRadioButton* choice)
 
 void ThinLensWindow::chooseFlag()
 {
-    chooseObject(form().DAbbildung->ui.AFahne);
+    chooseObject(uiOf(*form().DAbbildung).AFahne);
 }
 
 void ThinLensWindow::chooseTriangle()
 {
-    chooseObject(form().DAbbildung->ui.ADreieck);
+    chooseObject(uiOf(*form().DAbbildung).ADreieck);
 }
 
 void ThinLensWindow::chooseLight(bool einfarbig)
 {
-    (einfarbig ? form().DLicht->ui.Lein : form().DLicht->ui.Ldrei)->setChecked(true);
+    (einfarbig ? uiOf(*form().DLicht).Lein : uiOf(*form().DLicht).Ldrei)->setChecked(true);
     form().DLicht->OKBtnClick();
 }
 
 QStringList ThinLensWindow::recordedTickLabels()
 {
-    const int labelRow = form().ui.Image1->ClientHeight() / 2 + 10;
+    const int labelRow = ui().Image1->ClientHeight() / 2 + 10;
     QStringList texts;
     for (const platform::CanvasOp& op : recorded())
         if (op.kind == platform::CanvasOp::Kind::TextOut && op.points.at(0).y() == labelRow)

@@ -113,7 +113,7 @@ TEST_F(ValueFields, SpinHalvesStepSnapJumpAndStopAtTheirBounds)
         change(c.before);
         EXPECT_TRUE(click(c.click).empty());
         EXPECT_EQ(c.value(form().model), c.expected);
-        EXPECT_EQ((form().ui.*c.field)->text(), QString::fromLatin1(c.text));
+        EXPECT_EQ((ui().*c.field)->text(), QString::fromLatin1(c.text));
     }
 }
 
@@ -141,7 +141,7 @@ TEST_F(ValueFields, SpinHalfWhoseConditionFailsDoesNothingAtAll)
         EXPECT_EQ(form().model.PfeilX, before.PfeilX);
         EXPECT_EQ(form().model.BlendeBreite, before.BlendeBreite);
         EXPECT_EQ(form().model.DreieckDX, before.DreieckDX);
-        form().ui.Image1->canvas().setRecorder(nullptr);
+        ui().Image1->canvas().setRecorder(nullptr);
     }
 }
 
@@ -151,14 +151,14 @@ TEST_F(ValueFields, FlagDistanceStepsUpToTheFocalPointAndIsRefusedWithTheMessage
     change([](Model& m) { m.Brennweite = 5; });
     for (const char* text : {"7,50", "7,00", "6,50", "6,00", "5,50"}) {
         EXPECT_TRUE(click(&TForm1::SpinFXDownClick).empty());
-        EXPECT_EQ(form().ui.EditFX->text(), QString::fromLatin1(text));
+        EXPECT_EQ(ui().EditFX->text(), QString::fromLatin1(text));
     }
     const std::vector<platform::Message> messages = click(&TForm1::SpinFXDownClick);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, kFlagMessage);
     EXPECT_EQ(messages[0].caption, QStringLiteral("Achtung!"));
     EXPECT_EQ(form().model.FahneX, -5.5f);
-    EXPECT_EQ(form().ui.EditFX->text(), QStringLiteral("5,50"));
+    EXPECT_EQ(ui().EditFX->text(), QStringLiteral("5,50"));
 }
 
 TEST_F(ValueFields, FocalLengthSpinsAreRefusedWhereTheFocalPointWouldLieOnTheFlag)
@@ -169,7 +169,7 @@ TEST_F(ValueFields, FocalLengthSpinsAreRefusedWhereTheFocalPointWouldLieOnTheFla
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, kLargerFocal);
     EXPECT_EQ(form().model.Brennweite, 7.5f);
-    EXPECT_EQ(form().ui.EditBrennweite->text(), QStringLiteral("7,50"));
+    EXPECT_EQ(ui().EditBrennweite->text(), QStringLiteral("7,50"));
 
     change([](Model& m) { m.Brennweite = 12.5f; });
     messages = click(&TForm1::SpinBrennweiteDownClick);
@@ -196,7 +196,7 @@ TEST_F(ValueFields, FlagExtentStepsThroughZeroAndStopsSilentlyAtTheFarEndLimit)
     for (int i = 0; i < 7; ++i)
         EXPECT_TRUE(click(&TForm1::SpinFX1DownClick).empty());
     EXPECT_EQ(form().model.FahneDX, 2.0f);
-    EXPECT_EQ(form().ui.editFX1->text(), QStringLiteral("-2,00"));
+    EXPECT_EQ(ui().editFX1->text(), QStringLiteral("-2,00"));
     EXPECT_TRUE(click(&TForm1::SpinFX1DownClick).empty());
     EXPECT_EQ(form().model.FahneDX, 2.0f);
 }
@@ -207,9 +207,9 @@ TEST_F(ValueFields, NewtonFieldShowsTheDistanceFromTheFocalPoint)
     change([](Model& m) { m.Brennweite = 5; });
     EXPECT_TRUE(click(&TForm1::SpinFX3DownClick).empty());
     EXPECT_EQ(form().model.FahneX, -7.5f);
-    EXPECT_EQ(form().ui.Editfx3->text(), QStringLiteral("2,50"));
+    EXPECT_EQ(ui().Editfx3->text(), QStringLiteral("2,50"));
     EXPECT_TRUE(click(&TForm1::SpinFX3UpClick).empty());
-    EXPECT_EQ(form().ui.Editfx3->text(), QStringLiteral("3,00"));
+    EXPECT_EQ(ui().Editfx3->text(), QStringLiteral("3,00"));
 }
 
 // x = -FahneX - f changes with the focal length and the flag's place: the Newton field follows
@@ -219,7 +219,7 @@ TEST_F(ValueFields, NewtonFieldFollowsEveryChangeOfItsDistance)
 {
     chooseFlag();
     form().Newton1Click();
-    ASSERT_EQ(form().ui.Editfx3->text(), QStringLiteral("3,00"));
+    ASSERT_EQ(ui().Editfx3->text(), QStringLiteral("3,00"));
     struct Step {
         const char* what;
         std::function<void()> act;
@@ -228,16 +228,16 @@ TEST_F(ValueFields, NewtonFieldFollowsEveryChangeOfItsDistance)
     const std::vector<Step> steps = {
         {"f stepped down", [this] { click(&TForm1::SpinBrennweiteDownClick); }, "3,50"},
         {"f stepped down again", [this] { click(&TForm1::SpinBrennweiteDownClick); }, "4,00"},
-        {"f entered", [this] { enter(&TForm1::EditBrennweiteKeyPress, form().ui.EditBrennweite, "3"); }, "5,00"},
+        {"f entered", [this] { enter(&TForm1::EditBrennweiteKeyPress, ui().EditBrennweite, "3"); }, "5,00"},
         {"Neu", [this] { form().Neu1Click(); }, "3,00"},
     };
     for (const Step& step : steps) {
         step.act();
-        EXPECT_EQ(form().ui.Editfx3->text(), QString::fromUtf8(step.shown)) << step.what;
-        EXPECT_EQ(form().FieldText(form().ui.Editfx3), form().ui.Editfx3->text()) << step.what;
+        EXPECT_EQ(ui().Editfx3->text(), QString::fromUtf8(step.shown)) << step.what;
+        EXPECT_EQ(form().FieldText(ui().Editfx3), ui().Editfx3->text()) << step.what;
     }
     const float x = form().model.FahneX;
-    enter(&TForm1::Editfx3KeyPress, form().ui.Editfx3, form().ui.Editfx3->text());
+    enter(&TForm1::Editfx3KeyPress, ui().Editfx3, ui().Editfx3->text());
     EXPECT_EQ(form().model.FahneX, x) << "Enter on the shown distance keeps the flag";
 }
 
@@ -293,15 +293,15 @@ TEST_F(ValueFields, EnterWritesTheLimitTextOrThePreviousValueAndClearsTheFlags)
         if (c.flag)
             chooseFlag();
         change([](Model& m) { m.Brennweite = 5; });
-        enter(c.handler, form().ui.*c.field, QString::fromLatin1(c.typed));
-        EXPECT_EQ((form().ui.*c.field)->text(), QString::fromLatin1(c.shown));
+        enter(c.handler, ui().*c.field, QString::fromLatin1(c.typed));
+        EXPECT_EQ((ui().*c.field)->text(), QString::fromLatin1(c.shown));
         expectFlagsCleared();
     }
 }
 
 TEST_F(ValueFields, EmptyFieldAnswersInvalidAndKeepsValueAndText)
 {
-    const std::vector<platform::Message> messages = enter(&TForm1::EditPXKeyPress, form().ui.EditPX, QString());
+    const std::vector<platform::Message> messages = enter(&TForm1::EditPXKeyPress, ui().EditPX, QString());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("Ungültige Eingabe"));
     EXPECT_EQ(messages[0].caption, QStringLiteral("Problem"));
@@ -320,7 +320,7 @@ TEST_F(ValueFields, PastedTextIsJudgedByTheFieldsKeysOnEnter)
     for (const Paste& c : cases) {
         SCOPED_TRACE(c.text);
         change([](Model& m) { m.PfeilX = -12; });
-        platform::Edit* field = form().ui.EditPX;
+        platform::Edit* field = ui().EditPX;
         field->clear();
         QApplication::clipboard()->setText(QString::fromLatin1(c.text));
         field->paste();
@@ -334,7 +334,7 @@ TEST_F(ValueFields, PastedTextIsJudgedByTheFieldsKeysOnEnter)
 
 TEST_F(ValueFields, TypingIntoTheObjectDistanceAndEnterShowsTheVirtualImage)
 {
-    platform::Edit* field = form().ui.EditPX;
+    platform::Edit* field = ui().EditPX;
     field->setFocus();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
@@ -345,16 +345,16 @@ TEST_F(ValueFields, TypingIntoTheObjectDistanceAndEnterShowsTheVirtualImage)
     EXPECT_TRUE(messages.messages().empty());
     EXPECT_EQ(form().model.PfeilX, -3.0f);
     EXPECT_TRUE(form().model.BildVirtuell);
-    EXPECT_EQ(form().ui.Labelb->text(), QStringLiteral("-7,50"));
+    EXPECT_EQ(ui().Labelb->text(), QStringLiteral("-7,50"));
 }
 
 TEST_F(ValueFields, SpinButtonClickReachesItsHandler)
 {
-    QTest::mouseClick(form().ui.SpinBrennweite->upButton(), Qt::LeftButton);
+    QTest::mouseClick(ui().SpinBrennweite->upButton(), Qt::LeftButton);
     EXPECT_EQ(form().model.Brennweite, 5.5f);
-    QTest::mouseClick(form().ui.SpinBlendeY->downButton(), Qt::LeftButton);
+    QTest::mouseClick(ui().SpinBlendeY->downButton(), Qt::LeftButton);
     EXPECT_EQ(form().model.BlendeBreite, 5.5f);
-    EXPECT_EQ(form().ui.EditBlendeY->text(), QStringLiteral("5,5"));
+    EXPECT_EQ(ui().EditBlendeY->text(), QStringLiteral("5,5"));
 }
 
 TEST_F(ValueFields, FlagSpinsKeepTheFocalPointOffTheFlagAndItsFarEndLeftOfMinusOne)

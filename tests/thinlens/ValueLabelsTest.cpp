@@ -20,7 +20,7 @@ void expectShown(std::initializer_list<Shown> expected)
 TEST_F(ThinLensWindow, ArrowPanelShowsImageDistanceSizeMagnificationAndNewtonDistances)
 {
     open();
-    const Ui::TForm1& ui = form().ui;
+    const Ui::TForm1& ui = this->ui();
     EXPECT_EQ(ui.EditPX->text(), QStringLiteral("12,0"));
     EXPECT_EQ(ui.EditPY->text(), QStringLiteral("4,0"));
     EXPECT_EQ(ui.EditBrennweite->text(), QStringLiteral("5,0"));
@@ -33,7 +33,7 @@ TEST_F(ThinLensWindow, ArrowPanelShowsImageDistanceSizeMagnificationAndNewtonDis
 TEST_F(ThinLensWindow, ArrowAtTheFocalPointShowsInfinityInEveryLabelAndBackToNumbers)
 {
     open();
-    const Ui::TForm1& ui = form().ui;
+    const Ui::TForm1& ui = this->ui();
     change([](thinlens::Model& m) { m.PfeilX = -5; });
     for (QLabel* label : {ui.Labelb, ui.LabelY, ui.Labelbeta, ui.LabelPx3, ui.LabelPx4})
         EXPECT_EQ(label->text(), kUnendlich) << label->objectName().toStdString();
@@ -46,7 +46,7 @@ TEST_F(ThinLensWindow, FlagPanelShowsMagnificationHeightDepthAndDistances)
 {
     open();
     chooseFlag();
-    const Ui::TForm1& ui = form().ui;
+    const Ui::TForm1& ui = this->ui();
     EXPECT_EQ(ui.EditFX->text(), QStringLiteral("8,0"));
     EXPECT_EQ(ui.editFX1->text(), QStringLiteral("4,0"));
     EXPECT_EQ(ui.EditFY->text(), QStringLiteral("3,0"));
@@ -60,7 +60,7 @@ TEST_F(ThinLensWindow, FlagWithItsNearEndAtTheFocalPointShowsInfinityAndOnlyTheO
 {
     open();
     chooseFlag();
-    const Ui::TForm1& ui = form().ui;
+    const Ui::TForm1& ui = this->ui();
     change([](thinlens::Model& m) { m.FahneX = -5; });
     for (QLabel* label : {ui.LabelbetaF, ui.LabelFY, ui.LabelFx, ui.Labelbeta1F, ui.LabelFx2, ui.LabelFx4})
         EXPECT_EQ(label->text(), kUnendlich) << label->objectName().toStdString();
@@ -88,7 +88,7 @@ TEST_P(ColourValuesTest, ThreeColourLightShowsFocalLengthsImageDistancesAndHeigh
         m.PfeilX = c.g;
         m.PfeilY = c.G;
     });
-    const Ui::TForm1& ui = form().ui;
+    const Ui::TForm1& ui = this->ui();
     expectShown({{ui.LabelBgelb, "5,0000"}, {ui.LabelBRot, "5,0264"}, {ui.LabelBBlau, "4,9385"}});
     expectShown({{ui.LabelGb, c.b[0]}, {ui.LabelRb, c.b[1]}, {ui.LabelBb, c.b[2]}});
     expectShown({{ui.LabelGY, c.Y[0]}, {ui.LabelRY, c.Y[1]}, {ui.LabelBY, c.Y[2]}});

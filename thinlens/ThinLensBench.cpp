@@ -1,0 +1,10 @@
+#include "thinlens/ThinLensBench.h"
+
+namespace thinlens {
+
+ThinLensBench::ThinLensBench(Model& model)
+    : model(model)
+{
+}
+
+} // namespace thinlens
