@@ -74,9 +74,6 @@ private:
     // The box of a label, its top at row Y0, sized by fractions of the window; its bottom row.
     int PaintBox(int X1, int Y0, double cw, double ch);
     void PaintPointer(int X1, int X2, int Yb);
-    // World x of the window's right and left edges.
-    double RightEdge() const;
-    double LeftEdge() const;
 
     ThinLensBench& bench_;
 };
