@@ -67,6 +67,20 @@ TEST_F(ThinLensWindow, FlagWithItsNearEndAtTheFocalPointShowsInfinityAndOnlyTheO
     EXPECT_FALSE(form().model.BildUnendlich) << "the drawing clears it once the object is drawn";
 }
 
+// The triangle, which the program carries but never offers: tip at g = -11 with height 1, left
+// corner at -15 imaged to b2 = 7,5 with V2 = -0,5.
+TEST_F(ThinLensWindow, TrianglePanelShowsMagnificationHeightDepthAndDistances)
+{
+    open();
+    chooseTriangle();
+    const Ui::TForm1& ui = this->ui();
+    EXPECT_EQ(ui.EditDX->text(), QStringLiteral("4,0"));
+    EXPECT_EQ(ui.EditDY->text(), QStringLiteral("3,0"));
+    EXPECT_EQ(ui.EditBrennweite->text(), QStringLiteral("5,0"));
+    expectShown({{ui.LabelbetaD, "-0,83"}, {ui.LabelDY, "-2,50"}, {ui.LabelDX, "-1,67"}, {ui.Labelbeta1D, "-0,42"},
+                 {ui.LabelDx1, "11,00"}, {ui.LabelDx2, "9,17"}, {ui.LabelDx3, "6,00"}, {ui.LabelDx4, "4,17"}});
+}
+
 struct ColourTable {
     float g, G;
     QStringList b, Y; // yellow, red, blue
