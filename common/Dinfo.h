@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/UiAccess.h"
+
 #include "ui_Dinfo.h"
 
 #include <QDialog>
@@ -23,6 +25,8 @@ public:
     // Made hidden over the main window `owner`, with the owner's icon, centred on the screen.
     TInfo(const QString& productName, QWidget* owner, QScreen* screen, InfoLook look = {});
 
+private:
+    friend struct common::UiAccess;
     Ui::TInfo ui;
 };
 
