@@ -93,8 +93,9 @@ protected:
     void optionen(const Steps& steps, bool ok)
     {
         ModalAnswer answer([&](QDialog& dialog) {
-            steps(*form_->DOptionen);
-            (ok ? form_->DOptionen->ui.OKBtn : form_->DOptionen->ui.CancelBtn)->click();
+            auto& options = *form_->DOptionen;
+            steps(options);
+            (ok ? uiOf(options).OKBtn : uiOf(options).CancelBtn)->click();
             return dialog.result();
         });
         ui().Strahldicke1->trigger();
