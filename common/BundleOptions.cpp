@@ -2,6 +2,7 @@
 
 #include "common/BundleForm.h"
 #include "common/BundleModel.h"
+#include "platform/DialogForm.h"
 #include "platform/SpinButton.h"
 
 #include <QLabel>
@@ -16,13 +17,19 @@ BundleOptions::BundleOptions(BundleForm& form)
 }
 
 void BundleOptions::bindShared(QLabel* LabelStrDichte, platform::SpinButton* SpinStrDichte, QLabel* LabelStrDicke,
-                               platform::SpinButton* SpinStrDicke)
+                               platform::SpinButton* SpinStrDicke, const std::function<void()>& dichteUp)
 {
     labelStrDichte_ = LabelStrDichte;
     labelStrDicke_ = LabelStrDicke;
     connect(SpinStrDichte, &platform::SpinButton::downClick, this, [this] { SpinStrDichteDownClick(); });
+    connect(SpinStrDichte, &platform::SpinButton::upClick, this, dichteUp);
     connect(SpinStrDicke, &platform::SpinButton::downClick, this, [this] { SpinStrDickeDownClick(); });
     connect(SpinStrDicke, &platform::SpinButton::upClick, this, [this] { SpinStrDickeUpClick(); });
+}
+
+void BundleOptions::finishForm(QScreen* screen, QPushButton* OKBtn, QPushButton* CancelBtn)
+{
+    platform::makeOkCancelForm(this, screen, OKBtn, CancelBtn, [this] { OKBtnClick(); });
 }
 
 void BundleOptions::SpinStrDichteDownClick()

@@ -2,7 +2,11 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
+class QPushButton;
+class QScreen;
 
 namespace platform {
 class SpinButton;
@@ -35,15 +39,26 @@ protected:
     explicit BundleOptions(BundleForm& form);
     // The chosen width and count put in use; a program with more choices adds its own.
     virtual void applyChoices();
-    // The count's and the width's labels and steppers; the count's up stepper is the program's.
-    void bindShared(QLabel* LabelStrDichte, platform::SpinButton* SpinStrDichte, QLabel* LabelStrDicke,
-                    platform::SpinButton* SpinStrDicke);
+    // The form's layout, made hidden over the main window and centred on the screen: the count's
+    // and the width's labels and steppers, the count's up stepper to the program's `dichteUp`,
+    // OK and Cancel.
+    template <class Ui>
+    void setUpForm(Ui& ui, QScreen* screen, const std::function<void()>& dichteUp)
+    {
+        ui.setupUi(this);
+        bindShared(ui.LabelStrDichte, ui.SpinStrDichte, ui.LabelStrDicke, ui.SpinStrDicke, dichteUp);
+        finishForm(screen, ui.OKBtn, ui.CancelBtn);
+    }
     // The count stepped up by one, at most `most`.
     void stepDichteUp(int most);
 
     BundleModel& model_;
 
 private:
+    void bindShared(QLabel* LabelStrDichte, platform::SpinButton* SpinStrDichte, QLabel* LabelStrDicke,
+                    platform::SpinButton* SpinStrDicke, const std::function<void()>& dichteUp);
+    void finishForm(QScreen* screen, QPushButton* OKBtn, QPushButton* CancelBtn);
+
     BundleForm& form_;
     QLabel* labelStrDichte_ = nullptr;
     QLabel* labelStrDicke_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include "mirror/Main4.h"
 
-#include "platform/DialogForm.h"
+#include "platform/SpinButton.h"
 
 #include <algorithm>
 
@@ -11,12 +11,9 @@ namespace mirror {
 TDOptionen::TDOptionen(TForm1& form, QScreen* screen)
     : common::BundleOptions(form), form_(form)
 {
-    ui.setupUi(this);
-    bindShared(ui.LabelStrDichte, ui.SpinStrDichte, ui.LabelStrDicke, ui.SpinStrDicke);
-    connect(ui.SpinStrDichte, &platform::SpinButton::upClick, this, [this] { SpinStrDichteUpClick(); });
+    setUpForm(ui, screen, [this] { SpinStrDichteUpClick(); });
     connect(ui.SpinStrdicke2, &platform::SpinButton::downClick, this, [this] { SpinStrdicke2DownClick(); });
     connect(ui.SpinStrdicke2, &platform::SpinButton::upClick, this, [this] { SpinStrdicke2UpClick(); });
-    platform::makeOkCancelForm(this, screen, ui.OKBtn, ui.CancelBtn, [this] { OKBtnClick(); });
 }
 
 void TDOptionen::SpinStrDichteUpClick()
