@@ -174,7 +174,7 @@ void parallelFan(BundleState& b, const MirrorBundle& in)
     b.Steigung = float(-b.rPunktY / 20);
     b.StrahlE.w = std::atan(double(b.Steigung));
     b.StrahlE.x = xL;
-    // PaintExakt gives every parallel ray its own height.
+    // TraceExakt gives every parallel ray its own height.
     b.StrahlE.y = in.upperRim.y - (in.upperRim.x - xL) * b.Steigung - 0.02;
 }
 
@@ -235,7 +235,7 @@ void ComputeFan(BundleState& bundle, const MirrorBundle& in)
     bundle.StrahlEStart = bundle.StrahlE;
 }
 
-std::vector<TracedRay> PaintExakt(const BundleState& bundle, const MirrorBundle& in)
+std::vector<TracedRay> TraceExakt(const BundleState& bundle, const MirrorBundle& in)
 {
     if (drawsNothing(bundle, in))
         return {};

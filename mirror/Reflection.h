@@ -46,7 +46,7 @@ void ComputeFan(common::BundleState& bundle, const MirrorBundle& in);
 // Every ray of the bundle as the fan of the last ComputeFan gives it, from the top ray down;
 // none when the source stands at or behind the rim plane outside the mirror's height, the
 // aperture is closed or no ray passes it. Drawing and erasing trace alike.
-std::vector<TracedRay> PaintExakt(const common::BundleState& bundle, const MirrorBundle& in);
+std::vector<TracedRay> TraceExakt(const common::BundleState& bundle, const MirrorBundle& in);
 
 // One ray from its start at the mirror shown: nothing when it starts behind the rim plane but
 // not inside the mirror, when its line misses the mirror or meets it behind the start; inside

@@ -36,18 +36,18 @@ void TPfeil::DrawStrahlen()
         return;
     const MirrorBundle in = inputs();
     ComputeFan(m.Pfeil, in);
-    m.Strahlen = PaintExakt(m.Pfeil, in);
-    paint(platform::clRed, platform::clGreen);
+    m.Strahlen = TraceExakt(m.Pfeil, in);
+    PaintExakt(platform::clRed, platform::clGreen);
 }
 
 void TPfeil::EraseStrahlen()
 {
-    paint(platform::clWhite, platform::clWhite);
+    PaintExakt(platform::clWhite, platform::clWhite);
 }
 
 // The red parts with the incoming rays' width, the green ones with the reflected rays' width
 // (0 leaves them out); the pen keeps the incoming width afterwards.
-void TPfeil::paint(platform::Color red, platform::Color green)
+void TPfeil::PaintExakt(platform::Color red, platform::Color green)
 {
     const Model& m = bench_.model;
     if (m.RotDicke == 0)

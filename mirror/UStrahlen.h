@@ -25,7 +25,9 @@ public:
 
 private:
     MirrorBundle inputs() const;
-    void paint(platform::Color red, platform::Color green);
+    // The traced rays of the last drawing: the incoming parts in `red`, the reflected ones in
+    // `green`.
+    void PaintExakt(platform::Color red, platform::Color green);
 
     MirrorBench& bench_;
 };

@@ -55,7 +55,7 @@ Drawing draw(const MirrorBundle& in)
     Drawing d;
     common::InitBundle(d.state, in.PunktX, in.PunktY);
     mirror::ComputeFan(d.state, in);
-    d.rays = mirror::PaintExakt(d.state, in);
+    d.rays = mirror::TraceExakt(d.state, in);
     return d;
 }
 
