@@ -10,7 +10,7 @@ using thinlens::TForm1;
 
 void startValues(TForm1&) {}
 
-void threeColour(TForm1& form)
+void threeColor(TForm1& form)
 {
     form.ChrAb1Click();
 }
@@ -48,7 +48,7 @@ int main(int argc, char** argv)
     return benchmarking::RunScenes<TForm1>(argc, argv, "thinlens",
                                            {
                                                {"start", startValues, clickFocalLength},
-                                               {"three-colour", threeColour, clickFocalLength},
+                                               {"three-colour", threeColor, clickFocalLength},
                                                {"aperture", aperture, clickFocalLength},
                                                {"screen+window", screenAndWindow, clickFocalLength},
                                                {"flag+Newton", flagWithNewton, clickFocalLength},

@@ -19,7 +19,7 @@ void setLetterFont(platform::Canvas& canvas, platform::Color color)
     setArialFont(canvas, 8, true, false, color);
 }
 
-void setMarkColours(platform::Canvas& canvas, platform::Color pen, platform::Color brush)
+void setMarkColors(platform::Canvas& canvas, platform::Color pen, platform::Color brush)
 {
     canvas.pen = {pen, 2, platform::PenStyle::Solid, platform::PenMode::Copy};
     canvas.brush = {brush, platform::BrushStyle::Solid};

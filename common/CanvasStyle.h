@@ -15,7 +15,7 @@ void setArialFont(platform::Canvas& canvas, int points, bool bold, bool italic, 
 void setLetterFont(platform::Canvas& canvas, platform::Color color);
 // The marks of the thick lens and the mirror (focal points, planes, dimensioning) are drawn
 // and erased with a 2-pixel solid pen, a solid brush and their letters in the pen's colour.
-void setMarkColours(platform::Canvas& canvas, platform::Color pen, platform::Color brush);
+void setMarkColors(platform::Canvas& canvas, platform::Color pen, platform::Color brush);
 // A line from (x1, y1) to (x2, y2) with the canvas's pen.
 void paintLine(platform::Canvas& canvas, double x1, double y1, double x2, double y2);
 

@@ -22,8 +22,8 @@ void MirrorMarks::setMirrorPen()
 
 void MirrorMarks::setMarks(platform::Color pen, platform::Color benchBrush, platform::Color stripBrush)
 {
-    common::setMarkColours(bench_.Image1Canvas(), pen, benchBrush);
-    common::setMarkColours(bench_.Image2Canvas(), pen, stripBrush);
+    common::setMarkColors(bench_.Image1Canvas(), pen, benchBrush);
+    common::setMarkColors(bench_.Image2Canvas(), pen, stripBrush);
 }
 
 void MirrorMarks::Draw()

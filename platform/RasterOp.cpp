@@ -43,9 +43,9 @@ void forEachPixel(QRgb* pixels, int count, Pixel pixel)
         pixels[i] = pixel(pixels[i]);
 }
 
-void fillRow(QRgb* pixels, int count, QRgb colour)
+void fillRow(QRgb* pixels, int count, QRgb color)
 {
-    forEachPixel(pixels, count, [colour](QRgb) { return colour; });
+    forEachPixel(pixels, count, [color](QRgb) { return color; });
 }
 
 } // namespace

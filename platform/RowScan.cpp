@@ -18,10 +18,10 @@ bool sought(QRgb pixel, Color color)
 template <bool Same>
 bool anyInBlock(const QRgb* pixels, Color color)
 {
-    unsigned ofColour = 0;
+    unsigned ofColor = 0;
     for (int k = 0; k < kBlock; ++k)
-        ofColour += (pixels[k] & kRgbBits) == color;
-    return Same ? ofColour > 0 : ofColour < kBlock;
+        ofColor += (pixels[k] & kRgbBits) == color;
+    return Same ? ofColor > 0 : ofColor < kBlock;
 }
 
 template <bool Same>

@@ -83,7 +83,7 @@ double Tlinse::xFStrich() const
 
 void Tlinse::Init()
 {
-    common::setMarkColours(bench(), platform::clBlack, platform::clSilver);
+    common::setMarkColors(bench(), platform::clBlack, platform::clSilver);
     lensBench_.model.Linse = ComputeLensGeometry(lensBench_.model.shape());
 }
 
@@ -173,8 +173,8 @@ void Tlinse::eraseCutOffGlass()
 
 void Tlinse::setMarks(platform::Color pen, platform::Color benchBrush, platform::Color stripBrush)
 {
-    common::setMarkColours(bench(), pen, benchBrush);
-    common::setMarkColours(strip(), pen, stripBrush);
+    common::setMarkColors(bench(), pen, benchBrush);
+    common::setMarkColors(strip(), pen, stripBrush);
 }
 
 void Tlinse::ComputeHauptebenen()

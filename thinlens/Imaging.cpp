@@ -95,11 +95,11 @@ float BrennweiteBlauOf(float f)
     return float(f * kGelb / kBlau);
 }
 
-std::optional<ColourImage> ImageInColour(double g, double G, double f)
+std::optional<ColorImage> ImageInColor(double g, double G, double f)
 {
     if (nearFocalPlane(g, f, kKoerperUnendlich))
         return std::nullopt;
-    return ColourImage{.b = float(g * f / (g + f)), .Y = float(G * f / (g + f)), .V = float(f / (g + f))};
+    return ColorImage{.b = float(g * f / (g + f)), .Y = float(G * f / (g + f)), .V = float(f / (g + f))};
 }
 
 } // namespace thinlens

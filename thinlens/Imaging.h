@@ -67,11 +67,11 @@ float BrennweiteBlauOf(float f);
 // The image of the point (g, G) in the light of one colour, whose focal length is f: its
 // distance b = g f / (g + f), its height Y = G f / (g + f) and the magnification
 // V = f / (g + f). None within 0,001 of the focal plane.
-struct ColourImage {
+struct ColorImage {
     float b = 0;
     float Y = 0;
     float V = 0;
 };
-std::optional<ColourImage> ImageInColour(double g, double G, double f);
+std::optional<ColorImage> ImageInColor(double g, double G, double f);
 
 } // namespace thinlens

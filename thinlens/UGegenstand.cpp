@@ -54,12 +54,12 @@ BrushStyle imageBrush(const Model& m)
 
 } // namespace
 
-void SetDrawStyle(ThinLensBench& bench, platform::Color colour, PenStyle penStyle, BrushStyle brushStyle)
+void SetDrawStyle(ThinLensBench& bench, platform::Color color, PenStyle penStyle, BrushStyle brushStyle)
 {
     platform::Canvas& canvas = bench.Image1Canvas();
     canvas.pen.width = 1;
-    canvas.pen.color = colour;
-    canvas.brush.color = colour;
+    canvas.pen.color = color;
+    canvas.brush.color = color;
     canvas.pen.style = penStyle;
     canvas.brush.style = brushStyle;
 }
@@ -181,7 +181,7 @@ TFahne::Corners TFahne::ImageCorners(Model& m)
     return {{{b2, -2 * V2}, {b, -2 * V}, {b, m.BildGroesse}, {b2, V2 * m.GegGroesse}, {Vm * mid, Vm * (m.FahneY / 2 - 2)}}};
 }
 
-void TFahne::PaintShape(const Corners& p, const Colours& c)
+void TFahne::PaintShape(const Corners& p, const Colors& c)
 {
     platform::Canvas& canvas = bench_.Image1Canvas();
     const std::array<std::array<common::TWeltPunkt, 3>, 4> triangles = {
@@ -195,22 +195,22 @@ void TFahne::PaintShape(const Corners& p, const Colours& c)
 void TFahne::Draw()
 {
     Model& m = bench_.model;
-    const Colours colours = {platform::clBlack, platform::clGreen, platform::clYellow, platform::clRed};
+    const Colors colors = {platform::clBlack, platform::clGreen, platform::clYellow, platform::clRed};
     ComputeImage(m, m.RechenF);
     SetDrawStyle(bench_, platform::clBlack, PenStyle::Solid, BrushStyle::Solid);
-    PaintShape(ObjectCorners(m), colours);
+    PaintShape(ObjectCorners(m), colors);
     if (m.BildUnendlich) {
         m.BildUnendlich = false;
         return;
     }
     SetDrawStyle(bench_, platform::clBlack, PenStyle::Solid, imageBrush(m));
-    PaintShape(ImageCorners(m), colours);
+    PaintShape(ImageCorners(m), colors);
 }
 
 void TFahne::Erase()
 {
     Model& m = bench_.model;
-    const Colours white = {platform::clWhite, platform::clWhite, platform::clWhite, platform::clWhite};
+    const Colors white = {platform::clWhite, platform::clWhite, platform::clWhite, platform::clWhite};
     SetDrawStyle(bench_, platform::clWhite, PenStyle::Solid, BrushStyle::Solid);
     PaintShape(ObjectCorners(m), white);
     PaintShape(ImageCorners(m), white);

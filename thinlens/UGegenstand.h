@@ -13,7 +13,7 @@ class ThinLensBench;
 struct Model;
 
 // Objects on the bench: pen width 1, pen and brush in the colour.
-void SetDrawStyle(ThinLensBench& bench, platform::Color colour, platform::PenStyle penStyle, platform::BrushStyle brushStyle);
+void SetDrawStyle(ThinLensBench& bench, platform::Color color, platform::PenStyle penStyle, platform::BrushStyle brushStyle);
 // Rays: solid ones as wide as the chosen ray width, dashed ones 1 pixel wide.
 void SetRayStyle(ThinLensBench& bench, platform::PenStyle penStyle);
 
@@ -41,7 +41,7 @@ private:
 class TFahne {
 public:
     using Corners = std::array<common::TWeltPunkt, 5>;
-    using Colours = std::array<platform::Color, 4>;
+    using Colors = std::array<platform::Color, 4>;
 
     explicit TFahne(ThinLensBench& bench);
 
@@ -51,7 +51,7 @@ public:
     // Far end and near end on the base, near and far top corner, centre.
     static Corners ObjectCorners(const Model& m);
     static Corners ImageCorners(Model& m);
-    void PaintShape(const Corners& p, const Colours& c);
+    void PaintShape(const Corners& p, const Colors& c);
     void Draw();
     void Erase();
     void ShowValues();

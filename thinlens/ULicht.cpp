@@ -48,7 +48,7 @@ void TLicht::ComputeImage(Model& m, float f)
     else
         m.FarbStrahl[0].V = m.Massstab;
     for (std::size_t i = 1; i < 3; ++i) {
-        const std::optional<ColourImage> image = ImageInColour(g, m.GegGroesse, m.FarbStrahl[i].f);
+        const std::optional<ColorImage> image = ImageInColor(g, m.GegGroesse, m.FarbStrahl[i].f);
         if (image)
             m.FarbStrahl[i].V = image->V;
         else
@@ -126,7 +126,7 @@ void TLicht::PaintDreieckRays()
     PaintRays(right, -2, b, -2 * m.Massstab);
 }
 
-void TLicht::colourRays(bool erase)
+void TLicht::colorRays(bool erase)
 {
     Model& m = bench_.model;
     platform::Canvas& canvas = bench_.Image1Canvas();
@@ -147,12 +147,12 @@ void TLicht::DrawColorRays()
     bench_.pfeil().ShowValues();
     if (bench_.model.Strahldicke == 0)
         return;
-    colourRays(false);
+    colorRays(false);
 }
 
 void TLicht::EraseColorRays()
 {
-    colourRays(true);
+    colorRays(true);
 }
 
 void TLicht::PaintRays(float xo, float yo, float xi, float yi)

@@ -35,7 +35,7 @@ private:
     void path(std::initializer_list<common::TWeltPunkt> points);
     // Lines on from the pen position through the points.
     void onward(std::initializer_list<common::TWeltPunkt> points);
-    void colourRays(bool erase);
+    void colorRays(bool erase);
 
     ThinLensBench& bench_;
 };

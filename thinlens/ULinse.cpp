@@ -24,11 +24,11 @@ namespace {
 // The triangle's left corner, in double arithmetic.
 constexpr double kDreieckLinks = DreieckLinks;
 
-void setColours(platform::Canvas& canvas, platform::Color colour)
+void setColors(platform::Canvas& canvas, platform::Color color)
 {
-    canvas.pen.color = colour;
-    canvas.brush.color = colour;
-    canvas.font.color = colour;
+    canvas.pen.color = color;
+    canvas.brush.color = color;
+    canvas.font.color = color;
 }
 
 // The lens outline, the focal dots and the dimensioning are drawn and erased with the same
@@ -190,12 +190,12 @@ void Tlinse::PaintBrennpunkte(int FStrich, int F)
     canvas.TextOut(FStrich - 2, c - 20, QStringLiteral("F\u00B4"));
 }
 
-void Tlinse::DrawBrennpunkte(int FStrich, int F, platform::Color colour)
+void Tlinse::DrawBrennpunkte(int FStrich, int F, platform::Color color)
 {
     // Width and mode stay as Init and the three-colour drawing set them.
     platform::Canvas& canvas = bench();
-    setColours(canvas, colour);
-    setAxisFont(canvas, colour);
+    setColors(canvas, color);
+    setAxisFont(canvas, color);
     PaintBrennpunkte(FStrich, F);
 }
 
@@ -227,7 +227,7 @@ void Tlinse::ShowFarbWerte()
     for (const Farbe& farbe : {Farbe{LinsenBrennweite, ValueLabel::LabelGb, ValueLabel::LabelGY},
                                Farbe{m.BrennweiteRot, ValueLabel::LabelRb, ValueLabel::LabelRY},
                                Farbe{m.BrennweiteBlau, ValueLabel::LabelBb, ValueLabel::LabelBY}}) {
-        const std::optional<ColourImage> image = ImageInColour(g, G, farbe.f);
+        const std::optional<ColorImage> image = ImageInColor(g, G, farbe.f);
         if (image) {
             bench_.ShowValue(farbe.b, image->b, 3);
             bench_.ShowValue(farbe.Y, image->Y, 3);

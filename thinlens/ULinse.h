@@ -31,7 +31,7 @@ public:
     void Draw(float x, float f);
     void Erase();
     void PaintBrennpunkte(int FStrich, int F);
-    void DrawBrennpunkte(int FStrich, int F, platform::Color colour);
+    void DrawBrennpunkte(int FStrich, int F, platform::Color color);
     void DrawFarbBrennpunkte();
     void ShowFarbWerte();
     void EraseBrennpunkte(int FStrich, int F);

@@ -30,7 +30,7 @@ protected:
 
 } // namespace
 
-TEST_F(CanvasFloodFillTest, BorderFillStopsAtTheBorderColourOnly)
+TEST_F(CanvasFloodFillTest, BorderFillStopsAtTheBorderColorOnly)
 {
     std::vector<QRect> damage;
     f.canvas.setDamageListener([&](const QRect& r) { damage.push_back(r); });
@@ -42,7 +42,7 @@ TEST_F(CanvasFloodFillTest, BorderFillStopsAtTheBorderColourOnly)
     EXPECT_EQ(damage, std::vector<QRect>{QRect(11, 11, 28, 18)});
 }
 
-TEST_F(CanvasFloodFillTest, SurfaceFillCoversTheSeedsColourOnly)
+TEST_F(CanvasFloodFillTest, SurfaceFillCoversTheSeedsColorOnly)
 {
     f.canvas.FloodFill(22, 17, clGray, FillStyle::Surface);
     EXPECT_EQ(f.boundsOf(clSilver), QRect(20, 15, 5, 5));
@@ -261,7 +261,7 @@ TEST(FloodFillRecordTest, EveryPixelIsPaintedOnceAndTheNextFillStartsAfresh)
     }
 }
 
-TEST(CanvasFindPixelTest, FindsTheFirstPixelOfAColourRowByRowWithinTheArea)
+TEST(CanvasFindPixelTest, FindsTheFirstPixelOfAColorRowByRowWithinTheArea)
 {
     CanvasFixture f;
     f.image.setPixel(30, 5, clSilver);

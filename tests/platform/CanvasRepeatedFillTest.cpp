@@ -70,7 +70,7 @@ TEST(CanvasRepeatedFillTest, AChangeOrAnotherRuleOrBrushMakesTheSecondFillPaintA
     }
 }
 
-TEST(CanvasRepeatedFillTest, AFillWhoseColourDependsOnThePixelIsMadeEveryTime)
+TEST(CanvasRepeatedFillTest, AFillWhoseColorDependsOnThePixelIsMadeEveryTime)
 {
     // Xor paints the hatch rows 16 and 24 of the inside once per fill: two fills leave them
     // as they were.

@@ -25,9 +25,9 @@ using testing_support::renderFirstPage;
 
 // White, with a blue bar across the top quarter and a silver block filling the bottom right
 // quarter, so that the printed image's corners are marked by colour.
-class ColourWidget : public QWidget {
+class ColorWidget : public QWidget {
 public:
-    explicit ColourWidget(QSize size) { resize(size); }
+    explicit ColorWidget(QSize size) { resize(size); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -74,7 +74,7 @@ TEST_P(PrintWindowFit, PrintsTheImageAsLargeAsFitsAtTheTopLeft)
     const PageFit fit = GetParam();
     const QString pdf = pdfPath("fenster.pdf");
     printToPdf(setup_.printer(), pdf);
-    ColourWidget window(fit.widget);
+    ColorWidget window(fit.widget);
 
     ASSERT_TRUE(platform::PrintWindow(window, setup_.printer()));
 
@@ -128,7 +128,7 @@ TEST_F(PrintingTest, AcceptedSetupKeepsTheChosenPdfFileAndPrintsThere)
     EXPECT_EQ(answer.count(), 1);
     EXPECT_TRUE(setup_.HasPrinter());
     EXPECT_EQ(setup_.printer().outputFileName(), pdf);
-    ColourWidget window(QSize(80, 60));
+    ColorWidget window(QSize(80, 60));
     EXPECT_TRUE(platform::PrintWindow(window, setup_.printer()));
     EXPECT_TRUE(recorder.messages().empty());
     EXPECT_TRUE(QFile::exists(pdf));
@@ -172,7 +172,7 @@ TEST_P(PrintWindowFailure, SaysSoAndReturnsFalse)
     setup_.printer().setPrinterName(QString());
     setup_.printer().setOutputFileName(file);
     testing_support::MessageRecorder recorder;
-    ColourWidget window(QSize(80, 60));
+    ColorWidget window(QSize(80, 60));
 
     EXPECT_FALSE(platform::PrintWindow(window, setup_.printer()));
 

@@ -35,14 +35,14 @@ protected:
         form().RedrawAll();
     }
     // The lines of the next redraw in the given colour.
-    std::vector<RecordedLine> redrawnLines(platform::Color colour)
+    std::vector<RecordedLine> redrawnLines(platform::Color color)
     {
         form().EraseAll();
         recordBench();
         form().RedrawAll();
         std::vector<RecordedLine> lines;
         for (const RecordedLine& line : testing_support::linesOf(recorded()))
-            if (line.pen.color == colour)
+            if (line.pen.color == color)
                 lines.push_back(line);
         ui().Image1->canvas().setRecorder(nullptr);
         return lines;

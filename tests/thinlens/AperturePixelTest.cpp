@@ -36,7 +36,7 @@ protected:
 
 // Start values: the axial bundle alone above the off-axis one at x = -6, the off-axis one
 // alone near the arrow's tip, both at x = -3,5. Each shows its hatch with white between.
-TEST_F(AperturePixels, BundlesShowTheirHatchColoursOverTheWhiteBench)
+TEST_F(AperturePixels, BundlesShowTheirHatchColorsOverTheWhiteBench)
 {
     openWithAperture();
     struct Patch {

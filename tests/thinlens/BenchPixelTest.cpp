@@ -95,7 +95,7 @@ TEST_F(BenchPixels, FocalPointsAreBlueDotsWithTheirLettersOnTheLensSide)
 
 // Where the three colours' dots lie on top of each other, each was mixed in as pen OR NOT
 // screen: yellow on white, red over it gives magenta, blue over that gives cyan.
-TEST_F(BenchPixels, ThreeColourFocalPointsMixWhereTheyOverlap)
+TEST_F(BenchPixels, ThreeColorFocalPointsMixWhereTheyOverlap)
 {
     open();
     change([](thinlens::Model& m) {

@@ -79,12 +79,12 @@ platform::ModalHook choosingPdf(const QString& file)
 
 // The column holding the most pixels that lie inside an area of the colour (their 3 × 3
 // neighbourhood is all of it), so that the blurred edges of thin lines do not count.
-int solidestColumn(const QImage& page, platform::Color colour)
+int solidestColumn(const QImage& page, platform::Color color)
 {
     const auto solid = [&](int x, int y) {
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
-                if (!testing_support::near(page.pixel(x + dx, y + dy), colour))
+                if (!testing_support::near(page.pixel(x + dx, y + dy), color))
                     return false;
         return true;
     };

@@ -67,10 +67,10 @@ std::vector<std::string> sorted(std::vector<std::string> v)
     return v;
 }
 
-auto solidIn(Color colour)
+auto solidIn(Color color)
 {
-    return [colour](const Stroke& s) {
-        return s.pen.color == colour && s.pen.width == 2 && s.pen.style == PenStyle::Solid;
+    return [color](const Stroke& s) {
+        return s.pen.color == color && s.pen.width == 2 && s.pen.style == PenStyle::Solid;
     };
 }
 
@@ -265,7 +265,7 @@ TEST_F(Dimensioning, RowsRoundHalvesToEvenOnAnOddStrip)
     EXPECT_TRUE(contains(texts(stripOps()), "g " + at(gLetter, 76)));
 }
 
-TEST_F(Dimensioning, NothingIsDrawnInThreeColourLightOrWithBothStylesOff)
+TEST_F(Dimensioning, NothingIsDrawnInThreeColorLightOrWithBothStylesOff)
 {
     struct OffCase {
         const char* what;

@@ -164,13 +164,13 @@ TEST(FlagImageTest, ImageOfTheAxialPointAtTheFocalPointIsAtInfinity)
     EXPECT_TRUE(m.BildUnendlich);
 }
 
-TEST(ColourFocalLengthTest, RedAndBlueFromTheGlassOfTheLens)
+TEST(ColorFocalLengthTest, RedAndBlueFromTheGlassOfTheLens)
 {
     EXPECT_NEAR(thinlens::BrennweiteRotOf(5), 5.02636, 1e-5);
     EXPECT_NEAR(thinlens::BrennweiteBlauOf(5), 4.93849, 1e-5);
 }
 
-TEST(ColourImageTest, EachColourHasItsMagnificationOrIsAtInfinity)
+TEST(ColorImageTest, EachColorHasItsMagnificationOrIsAtInfinity)
 {
     Model m;
     m.LichtEinfarbig = false;

@@ -49,7 +49,7 @@ std::string modeLine(TForm1& f)
 }
 
 const std::string kStart = "Licht Abbildung Blende Schirm Bemassung* -Fenster ChrAb | L | mono Pfeil";
-const std::string kThreeColour =
+const std::string kThreeColor =
     "Licht -Abbildung -Blende -Schirm -Bemassung* -Fenster ChrAb | L Brennweite Panel2 | drei Pfeil";
 const std::string kFlag = "-Licht Abbildung -Blende -Schirm Bemassung* -Fenster ChrAb | F | mono Fahne";
 
@@ -107,10 +107,10 @@ TEST_F(Modes, FollowTheStateTableThroughTheDialogs)
     const ModeStep steps[] = {
         {"light: OK on the light in force", licht, lein, {nullptr, true}, false, kStart},
         {"light: three colours, then Cancel", licht, lein, {ldrei, false}, false, kStart},
-        {"light: three colours", licht, lein, {ldrei, true}, true, kThreeColour},
+        {"light: three colours", licht, lein, {ldrei, true}, true, kThreeColor},
         {"light: monochrome again", licht, ldrei, {lein, true}, true, kStart},
         {"aperture on", blende, nullptr, {}, true, "Licht Abbildung Blende* -Schirm Bemassung* -Fenster ChrAb | L Blende | mono Pfeil BlendeOn"},
-        {"three colours switch the aperture off", licht, lein, {ldrei, true}, true, kThreeColour},
+        {"three colours switch the aperture off", licht, lein, {ldrei, true}, true, kThreeColor},
         {"monochrome leaves it off", licht, ldrei, {lein, true}, true, kStart},
         {"screen on", schirm, nullptr, {}, true, "Licht Abbildung -Blende Schirm* Bemassung* Fenster ChrAb | L | mono Pfeil SchirmOn"},
         {"three colours keep the screen", licht, lein, {ldrei, true}, true,
@@ -218,7 +218,7 @@ struct PresetCase {
 
 class ChromaticPreset : public Modes {};
 
-TEST_F(ChromaticPreset, LoadsItsSceneInThreeColourLightFromEveryMonochromeState)
+TEST_F(ChromaticPreset, LoadsItsSceneInThreeColorLightFromEveryMonochromeState)
 {
     const PresetCase cases[] = {
         {"from the start", [](ThinLensWindow&, TForm1&) {}},
@@ -243,8 +243,8 @@ TEST_F(ChromaticPreset, LoadsItsSceneInThreeColourLightFromEveryMonochromeState)
         EXPECT_EQ(form().Fahne, nullptr) << c.what;
         EXPECT_TRUE(uiOf(*form().DAbbildung).APfeil->isChecked()) << c.what;
         // Rays and focal points in the three colours; the object itself is not drawn.
-        for (platform::Color colour : {platform::clYellow, platform::clRed, platform::clBlue})
-            EXPECT_GT(testing_support::countColor(bench(), colour), 0) << c.what;
+        for (platform::Color color : {platform::clYellow, platform::clRed, platform::clBlue})
+            EXPECT_GT(testing_support::countColor(bench(), color), 0) << c.what;
         EXPECT_EQ(testing_support::countColor(bench(), platform::clGreen), 0) << c.what;
         expectFullEraseLeavesWhite(c.what);
     }

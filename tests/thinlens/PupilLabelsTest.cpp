@@ -98,10 +98,10 @@ TEST_F(PupilLabels, TheStartLabelNamesTheLensAtItsSize)
 }
 
 // The letters are Arial italic 10 points, black after the dimensioning and blue without it.
-TEST_F(PupilLabels, TheTextTakesTheColourOfTheDrawingBeforeIt)
+TEST_F(PupilLabels, TheTextTakesTheColorOfTheDrawingBeforeIt)
 {
     openWithAperture();
-    const auto expectLetters = [this](Color colour, const char* what) {
+    const auto expectLetters = [this](Color color, const char* what) {
         recordBench();
         form().RedrawAll();
         const std::vector<Label> labels = labelsIn(platform::clYellow);
@@ -111,7 +111,7 @@ TEST_F(PupilLabels, TheTextTakesTheColourOfTheDrawingBeforeIt)
             EXPECT_TRUE(text.font.italic) << what;
             EXPECT_FALSE(text.font.bold) << what;
             EXPECT_EQ(text.font.size(), 10) << what;
-            EXPECT_EQ(text.font.color, colour) << what;
+            EXPECT_EQ(text.font.color, color) << what;
         }
     };
     expectLetters(platform::clBlack, "Gauss dimensioning");

@@ -216,20 +216,20 @@ protected:
     }
 
     // Counts the pixels of a colour in the columns x0..x1 above and below a band of rows.
-    int countOutsideRows(Color colour, int x0, int x1, int top, int bottom)
+    int countOutsideRows(Color color, int x0, int x1, int top, int bottom)
     {
         const int w = x1 - x0 + 1;
-        return testing_support::countColor(bench(), colour, QRect(x0, 0, w, top))
-            + testing_support::countColor(bench(), colour, QRect(x0, bottom + 1, w, bench().height()));
+        return testing_support::countColor(bench(), color, QRect(x0, 0, w, top))
+            + testing_support::countColor(bench(), color, QRect(x0, bottom + 1, w, bench().height()));
     }
 
     // Away from the axis, its ticks and their labels, no pixel in a ray's colour is left.
-    void expectNoRayColourLeft()
+    void expectNoRayColorLeft()
     {
         const int axis = ui().Image1->ClientHeight() / 2;
-        for (Color colour : {kGrey, kYellow, kRed, kBlue})
-            EXPECT_EQ(countOutsideRows(colour, 0, bench().width() - 1, axis - 24, axis + 24), 0)
-                << "colour 0x" << std::hex << colour;
+        for (Color color : {kGrey, kYellow, kRed, kBlue})
+            EXPECT_EQ(countOutsideRows(color, 0, bench().width() - 1, axis - 24, axis + 24), 0)
+                << "colour 0x" << std::hex << color;
     }
 };
 
@@ -251,7 +251,7 @@ TEST_P(RayCases, EraseRepeatsTheDrawnRaysInWhite)
     const std::vector<Segment> drawn = lightLines();
     const std::vector<Segment> erased = recordedLines([this] { form().EraseAll(); });
     EXPECT_TRUE(containsRun(erased, inWhite(drawn)));
-    expectNoRayColourLeft();
+    expectNoRayColorLeft();
 }
 
 INSTANTIATE_TEST_SUITE_P(Light, RayCases, ::testing::ValuesIn(rayCases()),
@@ -270,7 +270,7 @@ TEST_F(Rays, EraseAfterAWidthChangeUsesTheWidthOfTheDrawing)
     for (const Segment& s : drawnWide)
         EXPECT_EQ(s.width, s.style == kSolid ? 6 : 1) << s;
     EXPECT_TRUE(containsRun(recordedLines([this] { form().EraseAll(); }), inWhite(drawnWide)));
-    expectNoRayColourLeft();
+    expectNoRayColorLeft();
 }
 
 // With the triangle's right side on the lens, the rays of its two right corners have no slope

@@ -81,21 +81,21 @@ TEST_F(ThinLensWindow, TrianglePanelShowsMagnificationHeightDepthAndDistances)
                  {ui.LabelDx1, "11,00"}, {ui.LabelDx2, "9,17"}, {ui.LabelDx3, "6,00"}, {ui.LabelDx4, "4,17"}});
 }
 
-struct ColourTable {
+struct ColorTable {
     float g, G;
     QStringList b, Y; // yellow, red, blue
 };
 
-void PrintTo(const ColourTable& c, std::ostream* os)
+void PrintTo(const ColorTable& c, std::ostream* os)
 {
     *os << "g=" << c.g << " G=" << c.G;
 }
 
-class ColourValuesTest : public ThinLensWindow, public ::testing::WithParamInterface<ColourTable> {};
+class ColorValuesTest : public ThinLensWindow, public ::testing::WithParamInterface<ColorTable> {};
 
-TEST_P(ColourValuesTest, ThreeColourLightShowsFocalLengthsImageDistancesAndHeights)
+TEST_P(ColorValuesTest, ThreeColorLightShowsFocalLengthsImageDistancesAndHeights)
 {
-    const ColourTable c = GetParam();
+    const ColorTable c = GetParam();
     open();
     change([&c](thinlens::Model& m) {
         m.LichtEinfarbig = false;
@@ -108,9 +108,9 @@ TEST_P(ColourValuesTest, ThreeColourLightShowsFocalLengthsImageDistancesAndHeigh
     expectShown({{ui.LabelGY, c.Y[0]}, {ui.LabelRY, c.Y[1]}, {ui.LabelBY, c.Y[2]}});
 }
 
-INSTANTIATE_TEST_SUITE_P(Objects, ColourValuesTest, ::testing::Values(
-    ColourTable{-12, 4, {"8,571", "8,649", "8,392"}, {"-2,857", "-2,883", "-2,797"}},
-    ColourTable{-6, 1.5f, {"30,000", "30,975", "27,914"}, {"-7,500", "-7,744", "-6,978"}},
-    ColourTable{-5, 4, {kUnendlich, "-953,440", "401,447"}, {kUnendlich, "762,752", "-321,158"}}));
+INSTANTIATE_TEST_SUITE_P(Objects, ColorValuesTest, ::testing::Values(
+    ColorTable{-12, 4, {"8,571", "8,649", "8,392"}, {"-2,857", "-2,883", "-2,797"}},
+    ColorTable{-6, 1.5f, {"30,000", "30,975", "27,914"}, {"-7,500", "-7,744", "-6,978"}},
+    ColorTable{-5, 4, {kUnendlich, "-953,440", "401,447"}, {kUnendlich, "762,752", "-321,158"}}));
 
 } // namespace

@@ -161,7 +161,7 @@ constexpr double kGelb = 0.6102;
 constexpr double kRot = 0.607;
 constexpr double kBlau = 0.6178;
 
-TEST(ColourFocalLengthTest, PowerOfEachColourFollowsTheIndexExcessOfTheGlass)
+TEST(ColorFocalLengthTest, PowerOfEachColorFollowsTheIndexExcessOfTheGlass)
 {
     for (const float f : {5.0f, -5.0f, 0.5f, 100.0f}) {
         const double powerPerExcess = 1 / (f * kGelb);
@@ -172,7 +172,7 @@ TEST(ColourFocalLengthTest, PowerOfEachColourFollowsTheIndexExcessOfTheGlass)
     EXPECT_LT(thinlens::BrennweiteBlauOf(5), 5) << "blue light most";
 }
 
-TEST(ColourImageTest, EachColourImagesTheTipWithItsOwnFocalLength)
+TEST(ColorImageTest, EachColorImagesTheTipWithItsOwnFocalLength)
 {
     struct Case {
         float g, G;
@@ -182,7 +182,7 @@ TEST(ColourImageTest, EachColourImagesTheTipWithItsOwnFocalLength)
                          Case{-6, 1.5f, {30.000, 30.975, 27.914}, {-7.500, -7.744, -6.978}}}) {
         const float f[3] = {5, thinlens::BrennweiteRotOf(5), thinlens::BrennweiteBlauOf(5)};
         for (int i = 0; i < 3; ++i) {
-            const std::optional<thinlens::ColourImage> image = thinlens::ImageInColour(c.g, c.G, f[i]);
+            const std::optional<thinlens::ColorImage> image = thinlens::ImageInColor(c.g, c.G, f[i]);
             ASSERT_TRUE(image) << i;
             const std::optional<Point> traced = TracedImage({c.g, c.G}, f[i]);
             expectClose(image->b, traced->x, "b");
@@ -194,13 +194,13 @@ TEST(ColourImageTest, EachColourImagesTheTipWithItsOwnFocalLength)
     }
 }
 
-TEST(ColourImageTest, OnlyTheColourWhoseFocalPointTheTipIsNearerThanAThousandthIsAtInfinity)
+TEST(ColorImageTest, OnlyTheColorWhoseFocalPointTheTipIsNearerThanAThousandthIsAtInfinity)
 {
-    EXPECT_FALSE(thinlens::ImageInColour(-5, 4, 5));
-    EXPECT_FALSE(thinlens::ImageInColour(-5.0009, 4, 5));
-    EXPECT_TRUE(thinlens::ImageInColour(-5.0011, 4, 5));
-    const std::optional<thinlens::ColourImage> red = thinlens::ImageInColour(-5, 4, thinlens::BrennweiteRotOf(5));
-    const std::optional<thinlens::ColourImage> blue = thinlens::ImageInColour(-5, 4, thinlens::BrennweiteBlauOf(5));
+    EXPECT_FALSE(thinlens::ImageInColor(-5, 4, 5));
+    EXPECT_FALSE(thinlens::ImageInColor(-5.0009, 4, 5));
+    EXPECT_TRUE(thinlens::ImageInColor(-5.0011, 4, 5));
+    const std::optional<thinlens::ColorImage> red = thinlens::ImageInColor(-5, 4, thinlens::BrennweiteRotOf(5));
+    const std::optional<thinlens::ColorImage> blue = thinlens::ImageInColor(-5, 4, thinlens::BrennweiteBlauOf(5));
     ASSERT_TRUE(red);
     ASSERT_TRUE(blue);
     EXPECT_NEAR(red->b, -953.4, 0.5) << "red: virtual, far left";
