@@ -15,7 +15,7 @@ template <class MainWindow>
 int RunUntilBenchShown(int argc, char** argv, const QString& title)
 {
     qAddPreRoutine(ExitWhenBenchShown);
-    return common::RunProgram<MainWindow>(argc, argv, title);
+    return common::runProgram<MainWindow>(argc, argv, title);
 }
 
 } // namespace benchmarking

@@ -17,11 +17,11 @@ void pointSourceFan(BundleState& b, const BundleInput& in, const TWeltPunkt& upp
     b.StrahlE.x = b.rPunktX;
     b.StrahlE.y = b.rPunktY;
     const double plateDx = double(in.BlendeX) - in.PunktX;
-    const double a1 = AimAngle(in.BlendeBreite / 2.0 - kEdgeMargin - in.PunktY, plateDx);
-    const double b1 = AimAngle(upperRim.y - b.rPunktY, upperRim.x - b.rPunktX) - kRimTurn;
+    const double a1 = aimAngle(in.BlendeBreite / 2.0 - kEdgeMargin - in.PunktY, plateDx);
+    const double b1 = aimAngle(upperRim.y - b.rPunktY, upperRim.x - b.rPunktX) - kRimTurn;
     b.Winkel1 = MinReal(a1, b1);
-    const double a2 = AimAngle(-in.BlendeBreite / 2.0 + kEdgeMargin - in.PunktY, plateDx);
-    const double b2 = AimAngle(lowerRim.y - b.rPunktY, lowerRim.x - b.rPunktX) + kRimTurn;
+    const double a2 = aimAngle(-in.BlendeBreite / 2.0 + kEdgeMargin - in.PunktY, plateDx);
+    const double b2 = aimAngle(lowerRim.y - b.rPunktY, lowerRim.x - b.rPunktX) + kRimTurn;
     b.Winkel2 = MaxReal(a2, b2);
     if (b.Winkel1 < b.Winkel2 || in.BlendeBreite < 0.05f)
         b.NoRays = true;
@@ -31,7 +31,7 @@ void pointSourceFan(BundleState& b, const BundleInput& in, const TWeltPunkt& upp
 // points (the lower rim point taken as the upper one mirrored in the axis).
 void parallelFan(BundleState& b, const BundleInput& in, const TWeltPunkt& upperRim)
 {
-    const double xLeft = in.view.LeftStart();
+    const double xLeft = in.view.leftStart();
     b.Steigung = float(-b.rPunktY / 20);
     b.StrahlE.x = xLeft;
     b.StrahlE.w = std::atan(double(b.Steigung));
@@ -49,14 +49,14 @@ void parallelFan(BundleState& b, const BundleInput& in, const TWeltPunkt& upperR
 
 } // namespace
 
-double AimAngle(double dy, double dx)
+double aimAngle(double dy, double dx)
 {
     if (dx == 0)
         return dy == 0 ? 0 : std::copysign(std::numbers::pi / 2, dy);
     return std::atan(dy / dx);
 }
 
-void InitBundle(BundleState& bundle, float PunktX, float PunktY)
+void initBundle(BundleState& bundle, float PunktX, float PunktY)
 {
     bundle.rPunktX = PunktX;
     bundle.rPunktY = PunktY;

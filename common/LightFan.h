@@ -41,10 +41,10 @@ inline constexpr double kRimTurn = 0.02;
 
 // The angle of the line from a point to one dy higher and dx further right: arctan(dy / dx),
 // and ±π/2 towards a point straight above or below (0 for the point itself).
-double AimAngle(double dy, double dx);
+double aimAngle(double dy, double dx);
 
 // The source position taken over for a drawing of the bundle.
-void InitBundle(BundleState& bundle, float PunktX, float PunktY);
+void initBundle(BundleState& bundle, float PunktX, float PunktY);
 
 // The fan limits through the aperture opening combined with the element's upper and lower rim
 // points: the angles of a point source, or the start heights of a parallel beam at the view's

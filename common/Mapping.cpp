@@ -4,41 +4,41 @@
 
 namespace common {
 
-double ViewRange::Span() const
+double ViewRange::span() const
 {
     return XStauchung * 10.0;
 }
 
 double ViewRange::fromCentre(int side) const
 {
-    return side * Span() / 2 - ScrollOffset / 2.0;
+    return side * span() / 2 - ScrollOffset / 2.0;
 }
 
-double ViewRange::Left() const
+double ViewRange::left() const
 {
     return centre + fromCentre(-1);
 }
 
-double ViewRange::Right() const
+double ViewRange::right() const
 {
     return centre + fromCentre(1);
 }
 
-double ViewRange::LeftStart() const
+double ViewRange::leftStart() const
 {
     return MinReal(fromCentre(-1), -12);
 }
 
-double XView::Scale() const
+double XView::scale() const
 {
-    return width / range.Span();
+    return width / range.span();
 }
 
 // The product first, then the division, as the old run time computed it.
 double ScreenXExact(const XView& view, double x)
 {
     const double s = (x - view.range.centre) + view.range.ScrollOffset * 0.5;
-    const double p = s * view.width / view.range.Span();
+    const double p = s * view.width / view.range.span();
     return platform::roundHalfEven(p + view.width * 0.5);
 }
 

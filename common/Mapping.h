@@ -12,14 +12,14 @@ struct ViewRange {
     double centre = 0;
 
     // The world units in view, 10 × XStauchung.
-    double Span() const;
+    double span() const;
     // The visible edges, centre ± 5·XStauchung - ScrollOffset / 2.
-    double Left() const;
-    double Right() const;
+    double left() const;
+    double right() const;
     // Where rays start or end at the left: -5·XStauchung - ScrollOffset / 2, the left edge of
     // a view centred on 0 (the mirror's own, 5 left of the thick lens's), and at least as far
     // left as -12.
-    double LeftStart() const;
+    double leftStart() const;
 
 private:
     // The edge on one side (-1 left, 1 right) as far from the program's centre.
@@ -32,7 +32,7 @@ struct XView {
     ViewRange range;
 
     // Pixels per world unit along x.
-    double Scale() const;
+    double scale() const;
 };
 
 // World to pixel, rounded half to even, as a double so that far points keep their value.

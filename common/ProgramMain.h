@@ -12,7 +12,7 @@ namespace common {
 // The program block of a bench: the application with the old fonts and Qt's German texts,
 // its title (the caption of its error box), the main window `Form1` shown, the message loop.
 template <class MainWindow>
-int RunProgram(int argc, char** argv, const QString& title)
+int runProgram(int argc, char** argv, const QString& title)
 {
     QApplication app(argc, argv);
     platform::installFontSubstitutions();

@@ -4,7 +4,7 @@
 
 namespace common {
 
-void EraseSilverLeftIn(platform::Canvas& canvas, const QRect& box)
+void eraseSilverLeftIn(platform::Canvas& canvas, const QRect& box)
 {
     // Each fill turns its seed white and makes no pixel silver, so the search goes on from there.
     for (auto glass = canvas.FindPixel(box, platform::clSilver); glass;

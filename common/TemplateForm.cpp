@@ -198,7 +198,7 @@ void TemplateForm::bindFieldFormats(std::vector<FieldFormat> formats)
     fieldFormats_ = std::move(formats);
 }
 
-QString TemplateForm::FieldText(const QLineEdit* field) const
+QString TemplateForm::fieldText(const QLineEdit* field) const
 {
     for (const FieldFormat& format : fieldFormats_)
         if (format.field == field)
@@ -221,7 +221,7 @@ void TemplateForm::writeFlagText(QLineEdit* field, bool& flag, const QString& te
 {
     if (!flag)
         return;
-    field->setText(text.isEmpty() ? FieldText(field) : text);
+    field->setText(text.isEmpty() ? fieldText(field) : text);
     flag = false;
 }
 
@@ -235,7 +235,7 @@ void TemplateForm::spinClick(float& value, QLineEdit* field, const std::function
         value = previous;
     if (snap)
         snap(value);
-    field->setText(FieldText(field));
+    field->setText(fieldText(field));
     FieldChanged(field);
     RedrawAll();
 }

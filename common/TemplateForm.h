@@ -115,7 +115,7 @@ public:
     platform::PrinterSetupDialog PrinterSetupDialog1;
 
     // The value a field shows, in the field's format; a field without a format its text.
-    QString FieldText(const QLineEdit* field) const;
+    QString fieldText(const QLineEdit* field) const;
 
     // What a field writes for a limit flag its entry routine raised; an empty text writes the
     // value in the field's format.

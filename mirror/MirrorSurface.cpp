@@ -24,7 +24,7 @@ Hit rimTest(const TStrahl& ray, TWeltPunkt rim)
 
 double sphereNormal(const TStrahl& ray, double R)
 {
-    return common::AimAngle(ray.y, std::fabs(R - ray.x));
+    return common::aimAngle(ray.y, std::fabs(R - ray.x));
 }
 
 double parabolaNormal(const TStrahl& ray, double F)

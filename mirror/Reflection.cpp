@@ -158,8 +158,8 @@ void pointSourceFan(BundleState& b, const MirrorBundle& in)
 {
     b.StrahlE.x = b.rPunktX;
     b.StrahlE.y = b.rPunktY;
-    const double upper = common::AimAngle(in.upperRim.y - b.rPunktY, in.upperRim.x - b.rPunktX);
-    const double lower = common::AimAngle(in.lowerRim.y - b.rPunktY, in.lowerRim.x - b.rPunktX);
+    const double upper = common::aimAngle(in.upperRim.y - b.rPunktY, in.upperRim.x - b.rPunktX);
+    const double lower = common::aimAngle(in.lowerRim.y - b.rPunktY, in.lowerRim.x - b.rPunktX);
     double turn = common::kRimTurn;
     if (b.rPunktX < in.upperRim.x && upper - lower < 2 * common::kRimTurn)
         turn = (upper - lower) / 4;
@@ -170,7 +170,7 @@ void pointSourceFan(BundleState& b, const MirrorBundle& in)
 
 void parallelFan(BundleState& b, const MirrorBundle& in)
 {
-    const double xL = in.view.Left();
+    const double xL = in.view.left();
     b.Steigung = float(-b.rPunktY / 20);
     b.StrahlE.w = std::atan(double(b.Steigung));
     b.StrahlE.x = xL;
@@ -261,7 +261,7 @@ void ExtendToEdge(TStrahl& ray, const MirrorBundle& in)
     const double w = LevelledAngle(ray.w);
     const bool runsRight = w != ray.w;
     ray.w = w;
-    const double edge = runsRight ? in.view.Right() : in.view.Left();
+    const double edge = runsRight ? in.view.right() : in.view.left();
     if (runsRight ? edge > ray.x : edge < ray.x)
         moveAlong(ray, edge);
 }

@@ -35,7 +35,7 @@ struct TracedRay {
 // the mirror only where its opening is narrower than the mirror there plus a margin.
 bool BlendeLimits(const MirrorBundle& in);
 
-// The start ray and the fan limits of the bundle, after common::InitBundle took over the
+// The start ray and the fan limits of the bundle, after common::initBundle took over the
 // source. Through the aperture the fan is that of common::ComputeFanBlende, whose parallel
 // rays start at the view's left start. A point source aims at the rim points, each line turned
 // 0,02 rad inward; where the mirror, seen from a source in front of its rim plane, spans less

@@ -21,7 +21,7 @@ MirrorBundle TPfeil::inputs() const
 
 void TPfeil::Init()
 {
-    common::InitBundle(bench_.model.Pfeil, bench_.model.PunktX, bench_.model.PunktY);
+    common::initBundle(bench_.model.Pfeil, bench_.model.PunktX, bench_.model.PunktY);
 }
 
 void TPfeil::DrawStrahlen()

@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv)
 {
-    return common::RunProgram<mirror::TForm1>(argc, argv, QStringLiteral("Daduzed"));
+    return common::runProgram<mirror::TForm1>(argc, argv, QStringLiteral("Daduzed"));
 }

@@ -143,7 +143,7 @@ void parallelBeam(Pen& pen, const TStrahl& source, const LensGeometry& lens, con
                   const ViewRange& view)
 {
     const float Steigung = float(-source.y / 20);
-    const double xs = std::min(view.LeftStart(), p.xH - kLeadIn);
+    const double xs = std::min(view.leftStart(), p.xH - kLeadIn);
     const double yF = p.fStrich * Steigung;
     for (int k = -1; k <= 1; ++k) {
         const double yk = k * (lens.Pt[9].y - kRimInset);

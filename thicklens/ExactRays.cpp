@@ -51,11 +51,11 @@ void pointSourceFan(common::BundleState& b, const LensGeometry& lens)
     b.StrahlE.x = b.rPunktX;
     b.StrahlE.y = b.rPunktY;
     if (upper.y <= kMaxRim) {
-        b.Winkel1 = common::AimAngle(upper.y - b.rPunktY, upper.x - b.rPunktX) - common::kRimTurn;
-        b.Winkel2 = common::AimAngle(lower.y - b.rPunktY, lower.x - b.rPunktX) + common::kRimTurn;
+        b.Winkel1 = common::aimAngle(upper.y - b.rPunktY, upper.x - b.rPunktX) - common::kRimTurn;
+        b.Winkel2 = common::aimAngle(lower.y - b.rPunktY, lower.x - b.rPunktX) + common::kRimTurn;
     } else {
-        b.Winkel1 = common::AimAngle(kMaxRim - b.rPunktY, upper.x - b.rPunktX);
-        b.Winkel2 = common::AimAngle(-kMaxRim - b.rPunktY, lower.x - b.rPunktX);
+        b.Winkel1 = common::aimAngle(kMaxRim - b.rPunktY, upper.x - b.rPunktX);
+        b.Winkel2 = common::aimAngle(-kMaxRim - b.rPunktY, lower.x - b.rPunktX);
     }
     b.StrahlE.w = b.Winkel1;
 }
@@ -64,7 +64,7 @@ void parallelFan(common::BundleState& b, const common::ViewRange& view)
 {
     b.Steigung = float(-b.rPunktY / 20);
     b.StrahlE.w = std::atan(double(b.Steigung));
-    b.StrahlE.x = view.LeftStart();
+    b.StrahlE.x = view.leftStart();
 }
 
 // Ends the ray where its line, from the point `from`, reaches height y. A horizontal line
@@ -248,12 +248,12 @@ void Refract(TStrahl& ray, double R, double nIn, double nOut, bool Plan, TraceFl
 
 void ExtendToRightEdge(TStrahl& ray, const common::ViewRange& view)
 {
-    moveAlongTo(ray, view.Right());
+    moveAlongTo(ray, view.right());
 }
 
 void ExtendToLeftEdge(TStrahl& ray, const common::ViewRange& view)
 {
-    moveAlongTo(ray, view.LeftStart());
+    moveAlongTo(ray, view.leftStart());
 }
 
 std::vector<TracedRay> TraceExakt(const common::BundleState& bundle, const LensGeometry& lens, const LensBundle& in)

@@ -21,7 +21,7 @@ struct LensBundle : common::BundleInput {
     float nA = 0;
 };
 
-// The limits of the exact bundle, from a bundle whose source InitBundle has taken over: a
+// The limits of the exact bundle, from a bundle whose source initBundle has taken over: a
 // point source aims at the rim corners Pt[9] and Pt[10] turned 0,02 rad inward (at heights
 // ±10 of the rim plane, without the turn, when the rim is higher than 10); a parallel beam
 // takes its slope from the source height and starts at the left start of the view. With the

@@ -168,7 +168,7 @@ void Tlinse::eraseCutOffGlass()
     const auto held = [](double v, int size) { return platform::toPixel(std::clamp(v, -2.0, size + 2.0)); };
     const QRect box(QPoint(held(left - 2, bench().width()), held(m.Pix[9].y() - 2, bench().height())),
                     QPoint(held(right + 2, bench().width()), held(m.Pix[10].y() + 2, bench().height())));
-    common::EraseSilverLeftIn(bench(), box);
+    common::eraseSilverLeftIn(bench(), box);
 }
 
 void Tlinse::setMarks(platform::Color pen, platform::Color benchBrush, platform::Color stripBrush)
@@ -188,7 +188,7 @@ void Tlinse::ComputeHauptebenen()
 void Tlinse::ComputeHauptebenenPixels()
 {
     Model& m = lensBench_.model;
-    const double scale = lensBench_.xView().Scale();
+    const double scale = lensBench_.xView().scale();
     m.sFPix = platform::roundHalfEven(m.Kardinal.sF * scale);
     m.sFStrichPix = platform::roundHalfEven(m.Kardinal.sFStrich * scale);
     m.h1Pix = platform::roundHalfEven(m.Kardinal.h1 * scale);

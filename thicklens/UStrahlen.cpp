@@ -19,7 +19,7 @@ platform::Canvas& TPfeil::bench()
 
 void TPfeil::Init()
 {
-    common::InitBundle(lensBench_.model.Pfeil, lensBench_.model.PunktX, lensBench_.model.PunktY);
+    common::initBundle(lensBench_.model.Pfeil, lensBench_.model.PunktX, lensBench_.model.PunktY);
 }
 
 void TPfeil::DrawStrahlen()

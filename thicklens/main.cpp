@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv)
 {
-    return common::RunProgram<thicklens::TForm1>(argc, argv, QStringLiteral("Zaviv Ivozez"));
+    return common::runProgram<thicklens::TForm1>(argc, argv, QStringLiteral("Zaviv Ivozez"));
 }

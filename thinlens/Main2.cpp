@@ -420,7 +420,7 @@ void TForm1::Gau1Click()
         RedrawAll();
         showNewtonGroup(false);
         showGaussGroup(true);
-        ui.EditFX->setText(FieldText(ui.EditFX));
+        ui.EditFX->setText(fieldText(ui.EditFX));
     } else {
         model.BemassungGauss = false;
         RedrawAll();
@@ -445,7 +445,7 @@ void TForm1::Newton1Click()
         RedrawAll();
         showNewtonGroup(false);
         showGaussGroup(true);
-        ui.EditFX->setText(FieldText(ui.EditFX));
+        ui.EditFX->setText(fieldText(ui.EditFX));
     }
     showDimensioningCheck();
 }
@@ -546,7 +546,7 @@ float TForm1::newtonDistance() const
 
 void TForm1::showNewtonDistance()
 {
-    ui.Editfx3->setText(FieldText(ui.Editfx3));
+    ui.Editfx3->setText(fieldText(ui.Editfx3));
     shownNewtonDistance_ = newtonDistance();
 }
 

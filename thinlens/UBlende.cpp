@@ -160,7 +160,7 @@ void TBlende::DrawBundleCase3(Color Color1, Color Color2)
     PaintAxialBundle(Color1, h);
     // The marginal rays traced back through the lens to the left window edge.
     const float b = m.BildWeite;
-    const double xL = bench_.viewRange().Left();
+    const double xL = bench_.viewRange().left();
     MirroredDashedLines({b, 0}, xL, h - (h / b) * xL);
     PaintFrontOffAxis(Color2);
     m.PupillenFall = 3;
@@ -179,7 +179,7 @@ void TBlende::DrawBundleCase4(Color Color1, Color Color2)
     }
     PaintAxialBundle(Color1, ray->h);
     const float g = m.GegWeite;
-    const double xR = bench_.viewRange().Right();
+    const double xR = bench_.viewRange().right();
     MirroredDashedLines({g, 0}, xR, ray->h - ray->k * xR);
     FillRearStopConeNear(Color2);
     m.PupillenFall = 4;
@@ -197,7 +197,7 @@ void TBlende::DrawBundleCase5(Color Color1, Color Color2)
         return;
     }
     const float h = float(ray->h);
-    const double yR = h - std::fabs(ray->k * bench_.viewRange().Right());
+    const double yR = h - std::fabs(ray->k * bench_.viewRange().right());
     PaintBundle(Color1, {m.GegWeite, 0}, h, {m.BildWeite, 0}, -h, yR, -yR);
     FillRearStopConeFar(Color2);
     m.PupillenFall = 5;
@@ -220,7 +220,7 @@ void TBlende::FillRearStopConeNear(Color Color)
     if (!cone)
         return;
     // The incoming limiting rays continued straight towards the entrance pupil.
-    const double xR = bench_.viewRange().Right();
+    const double xR = bench_.viewRange().right();
     DashedLine({0, cone->yT}, {float(xR), float(cone->yT + cone->sT * xR)});
     DashedLine({0, cone->yB}, {float(xR), float(cone->yB + cone->sB * xR)});
 }
@@ -367,14 +367,14 @@ void TBlende::PaintBundle(Color Color, common::TWeltPunkt O, float yT, common::T
     bench_.Image1Canvas().brush.color = Color;
     const common::TWeltPunkt cone[] = {O, {0, yT}, I, {0, yB}};
     bench_.WorldPolygon(cone);
-    const float xR = float(bench_.viewRange().Right());
+    const float xR = float(bench_.viewRange().right());
     const common::TWeltPunkt spread[] = {I, {xR, float(yTR)}, {xR, float(yBR)}};
     bench_.WorldPolygon(spread);
 }
 
 void TBlende::PaintBundleThroughImage(Color Color, common::TWeltPunkt O, float yT, common::TWeltPunkt I, float yB)
 {
-    const double xR = bench_.viewRange().Right();
+    const double xR = bench_.viewRange().right();
     const double b = I.x;
     PaintBundle(Color, O, yT, I, yB, yT - (yT - I.y) / b * xR, yB - (yB - I.y) / b * xR);
 }

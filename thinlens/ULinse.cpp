@@ -133,7 +133,7 @@ void Tlinse::eraseCutOffGlass()
 {
     const QRect box(QPoint(bench_.ScreenX(-1.5f) - 2, bench_.ScreenY(LinsenRand)),
                     QPoint(bench_.ScreenX(1.5f) + 2, bench_.ScreenY(-LinsenRand)));
-    common::EraseSilverLeftIn(bench(), box);
+    common::eraseSilverLeftIn(bench(), box);
 }
 
 void Tlinse::PaintConverging()

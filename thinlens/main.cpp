@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv)
 {
-    return common::RunProgram<thinlens::TForm1>(argc, argv, QStringLiteral("Zodid Iruvez"));
+    return common::runProgram<thinlens::TForm1>(argc, argv, QStringLiteral("Zodid Iruvez"));
 }

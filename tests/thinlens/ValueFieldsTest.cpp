@@ -234,7 +234,7 @@ TEST_F(ValueFields, NewtonFieldFollowsEveryChangeOfItsDistance)
     for (const Step& step : steps) {
         step.act();
         EXPECT_EQ(ui().Editfx3->text(), QString::fromUtf8(step.shown)) << step.what;
-        EXPECT_EQ(form().FieldText(ui().Editfx3), ui().Editfx3->text()) << step.what;
+        EXPECT_EQ(form().fieldText(ui().Editfx3), ui().Editfx3->text()) << step.what;
     }
     const float x = form().model.FahneX;
     enter(&TForm1::Editfx3KeyPress, ui().Editfx3, ui().Editfx3->text());

@@ -35,7 +35,7 @@ ApertureCase comaFan(bool punktquelle, float width)
 BundleState computed(const ApertureCase& fan)
 {
     BundleState bundle;
-    common::InitBundle(bundle, fan.in.PunktX, fan.in.PunktY);
+    common::initBundle(bundle, fan.in.PunktX, fan.in.PunktY);
     common::ComputeFanBlende(bundle, fan.in, fan.upperRim, fan.lowerRim);
     return bundle;
 }
@@ -127,11 +127,11 @@ TEST(ApertureFanTest, ParallelBeamStartsAtTheLeftStartOfTheView)
 
 TEST(AimAngleTest, StraightUpOrDownWhenThereIsNoDistance)
 {
-    EXPECT_DOUBLE_EQ(common::AimAngle(1, 0), std::numbers::pi / 2);
-    EXPECT_DOUBLE_EQ(common::AimAngle(-3, 0), -std::numbers::pi / 2);
-    EXPECT_EQ(common::AimAngle(0, 0), 0);
-    EXPECT_DOUBLE_EQ(common::AimAngle(1, 2), std::atan2(1, 2));
-    EXPECT_DOUBLE_EQ(common::AimAngle(-1, 2), std::atan2(-1, 2));
+    EXPECT_DOUBLE_EQ(common::aimAngle(1, 0), std::numbers::pi / 2);
+    EXPECT_DOUBLE_EQ(common::aimAngle(-3, 0), -std::numbers::pi / 2);
+    EXPECT_EQ(common::aimAngle(0, 0), 0);
+    EXPECT_DOUBLE_EQ(common::aimAngle(1, 2), std::atan2(1, 2));
+    EXPECT_DOUBLE_EQ(common::aimAngle(-1, 2), std::atan2(-1, 2));
 }
 
 } // namespace

@@ -70,12 +70,12 @@ class ViewRangeTest : public ::testing::TestWithParam<RangeCase> {};
 TEST_P(ViewRangeTest, EdgesAndLeftStart)
 {
     const RangeCase c = GetParam();
-    EXPECT_EQ(c.view.Left(), c.left);
-    EXPECT_EQ(c.view.Right(), c.right);
-    EXPECT_EQ(c.view.LeftStart(), c.leftStart);
+    EXPECT_EQ(c.view.left(), c.left);
+    EXPECT_EQ(c.view.right(), c.right);
+    EXPECT_EQ(c.view.leftStart(), c.leftStart);
     const XView onBench{800, c.view};
-    EXPECT_EQ(common::ScreenXExact(onBench, c.view.Left()), 0);
-    EXPECT_EQ(common::ScreenXExact(onBench, c.view.Right()), 800);
+    EXPECT_EQ(common::ScreenXExact(onBench, c.view.left()), 0);
+    EXPECT_EQ(common::ScreenXExact(onBench, c.view.right()), 800);
 }
 
 // The thick lens's view is centred on 5: it shows -15 … 25 at the start and its rays start 5
@@ -101,12 +101,12 @@ INSTANTIATE_TEST_SUITE_P(MirrorAndThinLens, ViewRangeTest, ::testing::Values(
 
 TEST(XViewTest, ScaleIsPixelsPerWorldUnit)
 {
-    EXPECT_EQ((XView{800, {4, 0, 5}}.Scale()), 20);
-    EXPECT_EQ((XView{800, {1, 200, 0}}.Scale()), 80);
-    EXPECT_EQ((XView{800, {8, -200, 5}}.Scale()), 10);
+    EXPECT_EQ((XView{800, {4, 0, 5}}.scale()), 20);
+    EXPECT_EQ((XView{800, {1, 200, 0}}.scale()), 80);
+    EXPECT_EQ((XView{800, {8, -200, 5}}.scale()), 10);
     const XView odd{1366, {3, 0, 0}};
-    EXPECT_NEAR(odd.Scale() * 30, 1366, 1e-9);
-    EXPECT_NEAR(common::ScreenXExact(odd, 3) - common::ScreenXExact(odd, 0), 3 * odd.Scale(), 1);
+    EXPECT_NEAR(odd.scale() * 30, 1366, 1e-9);
+    EXPECT_NEAR(common::ScreenXExact(odd, 3) - common::ScreenXExact(odd, 0), 3 * odd.scale(), 1);
 }
 
 TEST(ScreenYTest, MapsHeightsToRowsOfTheBench)

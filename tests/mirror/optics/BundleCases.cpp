@@ -53,7 +53,7 @@ MirrorBundle withSource(MirrorBundle in, float X, float Y)
 Drawing draw(const MirrorBundle& in)
 {
     Drawing d;
-    common::InitBundle(d.state, in.PunktX, in.PunktY);
+    common::initBundle(d.state, in.PunktX, in.PunktY);
     mirror::ComputeFan(d.state, in);
     d.rays = mirror::TraceExakt(d.state, in);
     return d;

@@ -20,7 +20,7 @@ BundleState fanOf(const MirrorBundle& in)
 {
     BundleState b;
     b.NoRays = true;
-    common::InitBundle(b, in.PunktX, in.PunktY);
+    common::initBundle(b, in.PunktX, in.PunktY);
     mirror::ComputeFan(b, in);
     return b;
 }
@@ -176,7 +176,7 @@ TEST(ApertureFanTest, PlateBetweenSourceAndMirrorGivesTheFanThroughTheOpening)
         in.BlendeBreite = 2;
         const BundleState b = fanOf(in);
         BundleState expected;
-        common::InitBundle(expected, in.PunktX, in.PunktY);
+        common::initBundle(expected, in.PunktX, in.PunktY);
         common::ComputeFanBlende(expected, in, in.upperRim, in.lowerRim);
         EXPECT_EQ(b.Winkel1, expected.Winkel1);
         EXPECT_EQ(b.Winkel2, expected.Winkel2);

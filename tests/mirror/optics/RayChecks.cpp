@@ -42,14 +42,14 @@ void expectAt(TWeltPunkt drawn, Vec light, const char* what)
 bool endsWhereALegEnds(const MirrorBundle& in, TWeltPunkt from, TWeltPunkt end)
 {
     const auto same = [](double a, double b) { return std::fabs(a - b) < 1e-9 * std::max(1.0, std::fabs(b)); };
-    return same(end.x, in.view.Left()) || same(end.x, in.view.Right())
+    return same(end.x, in.view.left()) || same(end.x, in.view.right())
         || (in.BlendeOn && same(end.x, in.BlendeX)) || same(std::fabs(end.y - from.y), 20);
 }
 
 // The light leaves its last hit away from the view.
 bool outOfView(const MirrorBundle& in, TWeltPunkt last, Vec leaving)
 {
-    return leaving.x < 0 ? last.x <= in.view.Left() : last.x >= in.view.Right();
+    return leaving.x < 0 ? last.x <= in.view.left() : last.x >= in.view.right();
 }
 
 } // namespace

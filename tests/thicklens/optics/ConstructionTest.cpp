@@ -43,7 +43,7 @@ Construction construct(const Scene& s)
     c.xH = lens.xL + c.cardinal.h1;
     c.xHStrich = lens.xR + c.cardinal.h2;
     common::BundleState bundle;
-    common::InitBundle(bundle, s.punktX, s.punktY);
+    common::initBundle(bundle, s.punktX, s.punktY);
     const common::TStrahl start = thicklens::InitHauptStrahl(bundle);
     EXPECT_EQ(start.x, s.punktX);
     EXPECT_EQ(start.y, s.punktY);

@@ -195,7 +195,7 @@ SnellPath snellTrace(Vec start, Vec d, const thicklens::LensBundle& in, const th
                                                 : std::nullopt;
     if (!out)
         return path;
-    const double edge = in.view.Right();
+    const double edge = in.view.right();
     path.points.push_back(second.point + ((edge - second.point.x) / out->x) * *out);
     path.end = RayEnd::RightEdge;
     return path;

@@ -13,7 +13,7 @@ Drawn drawn(const thicklens::LensBundle& in)
 {
     Drawn d;
     d.lens = thicklens::ComputeLensGeometry(in.shape);
-    common::InitBundle(d.bundle, in.PunktX, in.PunktY);
+    common::initBundle(d.bundle, in.PunktX, in.PunktY);
     thicklens::ComputeFan(d.bundle, d.lens, in);
     d.rays = thicklens::TraceExakt(d.bundle, d.lens, in);
     return d;
