@@ -80,6 +80,18 @@ void BundleForm::selectSource(bool punktquelle)
     RedrawAll();
 }
 
+void BundleForm::bindSourceAndApertureFormats(const QLineEdit* EditPX, const QLineEdit* EditPY,
+                                              const QLineEdit* EditBlendeX, const QLineEdit* EditBlendeY)
+{
+    const BundleModel& m = sharedModel();
+    bindFieldFormats({
+        {EditPX, [&m] { return -m.PunktX; }, 3, 1},
+        {EditPY, [&m] { return m.PunktY; }, 3, 1},
+        {EditBlendeX, [&m] { return -m.BlendeX; }, 3, 1},
+        {EditBlendeY, [&m] { return m.BlendeBreite; }, 3, 1},
+    });
+}
+
 void BundleForm::MoveToStrahl(const TStrahl& ray)
 {
     WorldMoveTo(ray.x, ray.y);

@@ -53,15 +53,41 @@ protected:
     // The plate stands on the bench only while the aperture is on.
     void BlendeErase() override;
     void BlendeDraw() override;
-    // The panels that the paint handler shows.
-    void bindPaintedPanels(QWidget* Panel1, QWidget* PanelL);
-    // The source buttons and the source distance's field and stepper they enable.
-    void bindSourceButtons(QAbstractButton* ButtonPunktquelle, QAbstractButton* buttonParallel, QWidget* EditPX,
-                           QWidget* SpinButtonPX);
-    // The aperture's panel and its two fields.
-    void bindAperturePanel(QWidget* PanelBlende, QLineEdit* EditBlendeX, QLineEdit* EditBlendeY);
+    // The controls that each program's form has under the same names: the aperture width's field,
+    // the panels that the paint handler shows, the source buttons and the source distance's field and stepper they
+    // enable, the aperture's panel, and the source's and the aperture's fields with their key and
+    // spin handlers, which each program has under the same names too, and their formats.
+    template <class Form, class Ui>
+    void bindBundleControls(Form* form, Ui& ui)
+    {
+        bindApertureWidthField(ui.EditBlendeY);
+        bindPaintedPanels(ui.Panel1, ui.PanelL);
+        bindSourceButtons(ui.ButtonPunktquelle, ui.buttonParallel, ui.EditPX, ui.SpinButtonPX);
+        bindAperturePanel(ui.PanelBlende, ui.EditBlendeX, ui.EditBlendeY);
+        bindFields<Form>(form,
+                         {
+                             {ui.EditPX, &Form::EditPXKeyPress},
+                             {ui.EditPY, &Form::EditPYKeyPress},
+                             {ui.EditBlendeX, &Form::EditBlendeXKeyPress},
+                             {ui.EditBlendeY, &Form::EditBlendeYKeyPress},
+                         },
+                         {
+                             {ui.SpinButtonPX, &Form::SpinButtonPXDownClick, &Form::SpinButtonPXUpClick},
+                             {ui.SpinButtonPY, &Form::SpinButtonPYDownClick, &Form::SpinButtonPYUpClick},
+                             {ui.SpinBlendeX, &Form::SpinBlendeXDownClick, &Form::SpinBlendeXUpClick},
+                             {ui.SpinBlendeY, &Form::SpinBlendeYDownClick, &Form::SpinBlendeYUpClick},
+                         });
+        bindSourceAndApertureFormats(ui.EditPX, ui.EditPY, ui.EditBlendeX, ui.EditBlendeY);
+    }
 
 private:
+    void bindPaintedPanels(QWidget* Panel1, QWidget* PanelL);
+    void bindSourceButtons(QAbstractButton* ButtonPunktquelle, QAbstractButton* buttonParallel, QWidget* EditPX,
+                           QWidget* SpinButtonPX);
+    void bindAperturePanel(QWidget* PanelBlende, QLineEdit* EditBlendeX, QLineEdit* EditBlendeY);
+    // Fixed (3, 1) of the value shown: the distances to the left of the element as positive ones.
+    void bindSourceAndApertureFormats(const QLineEdit* EditPX, const QLineEdit* EditPY, const QLineEdit* EditBlendeX,
+                                      const QLineEdit* EditBlendeY);
     void selectSource(bool punktquelle);
 
     QWidget* panel1_ = nullptr;

@@ -193,9 +193,9 @@ void TemplateForm::WorldPolygon(std::span<const TWeltPunkt> points)
     image1_->canvas().Polygon(pixels);
 }
 
-void TemplateForm::bindFieldFormats(std::vector<FieldFormat> formats)
+void TemplateForm::bindFieldFormats(const std::vector<FieldFormat>& formats)
 {
-    fieldFormats_ = std::move(formats);
+    fieldFormats_.insert(fieldFormats_.end(), formats.begin(), formats.end());
 }
 
 QString TemplateForm::fieldText(const QLineEdit* field) const

@@ -199,7 +199,8 @@ protected:
         int precision;
         int digits;
     };
-    void bindFieldFormats(std::vector<FieldFormat> formats);
+    // Adds to the formats bound so far.
+    void bindFieldFormats(const std::vector<FieldFormat>& formats);
     // The course of a key in a value field: the entry routine filters EditKey and, on Enter,
     // takes the field's text; then each flag it raised, in the order given, writes its text and
     // is cleared.

@@ -42,9 +42,6 @@ TForm1::TForm1(QScreen* screen)
 {
     screen = setUpForm(ui, screen);
     bindTemplateControls(ui.Image1, ui.Image2, ui.FormCanvas, ui.Zoom1);
-    bindApertureWidthField(ui.EditBlendeY);
-    bindPaintedPanels(ui.Panel1, ui.PanelL);
-    bindSourceButtons(ui.ButtonPunktquelle, ui.buttonParallel, ui.EditPX, ui.SpinButtonPX);
     bindEvents();
     FormCreate();
     makeForms(screen);
@@ -63,7 +60,7 @@ void TForm1::makeForms(QScreen* screen)
 void TForm1::bindEvents()
 {
     bindTemplatePanels(ui.PanelL, ui.PanelBlende, {ui.Panel1, ui.Panel3, ui.PanelL});
-    bindAperturePanel(ui.PanelBlende, ui.EditBlendeX, ui.EditBlendeY);
+    bindBundleControls(this, ui);
     for (QScrollBar* bar : {ui.ScrollBar1, ui.ScrollBar2})
         connect(bar, &QScrollBar::valueChanged, this, [this, bar] { ScrollBar1Change(bar); });
     bindMenus();
@@ -88,18 +85,10 @@ void TForm1::bindValueFields()
         {
             {ui.Edit1Rl, &TForm1::Edit1RlKeyPress},
             {ui.EditP, &TForm1::EditPKeyPress},
-            {ui.EditPX, &TForm1::EditPXKeyPress},
-            {ui.EditPY, &TForm1::EditPYKeyPress},
-            {ui.EditBlendeX, &TForm1::EditBlendeXKeyPress},
-            {ui.EditBlendeY, &TForm1::EditBlendeYKeyPress},
         },
         {
             {ui.SpinButton1Rl, &TForm1::SpinButton1RlDownClick, &TForm1::SpinButton1RlUpClick},
             {ui.SpinButton1, &TForm1::SpinButton1DownClick, &TForm1::SpinButton1UpClick},
-            {ui.SpinButtonPX, &TForm1::SpinButtonPXDownClick, &TForm1::SpinButtonPXUpClick},
-            {ui.SpinButtonPY, &TForm1::SpinButtonPYDownClick, &TForm1::SpinButtonPYUpClick},
-            {ui.SpinBlendeX, &TForm1::SpinBlendeXDownClick, &TForm1::SpinBlendeXUpClick},
-            {ui.SpinBlendeY, &TForm1::SpinBlendeYDownClick, &TForm1::SpinBlendeYUpClick},
         });
 }
 
@@ -109,10 +98,6 @@ void TForm1::bindFieldTexts()
     bindFieldFormats({
         {ui.Edit1Rl, [&m] { return m.Brennweite; }, 3, 1},
         {ui.EditP, [&m] { return m.BrennweiteP; }, 3, 1},
-        {ui.EditPX, [&m] { return -m.PunktX; }, 3, 1},
-        {ui.EditPY, [&m] { return m.PunktY; }, 3, 1},
-        {ui.EditBlendeX, [&m] { return -m.BlendeX; }, 3, 1},
-        {ui.EditBlendeY, [&m] { return m.BlendeBreite; }, 3, 1},
     });
 }
 

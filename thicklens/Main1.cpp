@@ -52,9 +52,6 @@ TForm1::TForm1(QScreen* screen)
 {
     screen = setUpForm(ui, screen);
     bindTemplateControls(ui.Image1, ui.Image2, ui.FormCanvas, ui.zoom1);
-    bindApertureWidthField(ui.EditBlendeY);
-    bindPaintedPanels(ui.Panel1, ui.PanelL);
-    bindSourceButtons(ui.ButtonPunktquelle, ui.buttonParallel, ui.EditPX, ui.SpinButtonPX);
     bindEvents();
     FormCreate();
     makeForms(screen);
@@ -73,7 +70,7 @@ void TForm1::makeForms(QScreen* screen)
 void TForm1::bindEvents()
 {
     bindTemplatePanels(ui.PanelL, ui.PanelBlende, {ui.Panel1, ui.PanelL});
-    bindAperturePanel(ui.PanelBlende, ui.EditBlendeX, ui.EditBlendeY);
+    bindBundleControls(this, ui);
     connect(ui.ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
     connect(ui.uebl, &QAbstractButton::clicked, this, [this] { ueblClick(); });
     connect(ui.uebr, &QAbstractButton::clicked, this, [this] { uebrClick(); });
@@ -107,20 +104,12 @@ void TForm1::bindValueFields()
             {ui.Edit1Rr, &TForm1::Edit1RrKeyPress},
             {ui.Edit1Dick, &TForm1::Edit1DickKeyPress},
             {ui.Edit1nL, &TForm1::Edit1nLKeyPress},
-            {ui.EditPX, &TForm1::EditPXKeyPress},
-            {ui.EditPY, &TForm1::EditPYKeyPress},
-            {ui.EditBlendeX, &TForm1::EditBlendeXKeyPress},
-            {ui.EditBlendeY, &TForm1::EditBlendeYKeyPress},
         },
         {
             {ui.SpinButton1Rl, &TForm1::SpinButton1RlDownClick, &TForm1::SpinButton1RlUpClick},
             {ui.SpinButton1Rr, &TForm1::SpinButton1RrDownClick, &TForm1::SpinButton1RrUpClick},
             {ui.SpinButton1Dick, &TForm1::SpinButton1DickDownClick, &TForm1::SpinButton1DickUpClick},
             {ui.SpinButton1, &TForm1::SpinButton1DownClick, &TForm1::SpinButton1UpClick},
-            {ui.SpinButtonPX, &TForm1::SpinButtonPXDownClick, &TForm1::SpinButtonPXUpClick},
-            {ui.SpinButtonPY, &TForm1::SpinButtonPYDownClick, &TForm1::SpinButtonPYUpClick},
-            {ui.SpinBlendeX, &TForm1::SpinBlendeXDownClick, &TForm1::SpinBlendeXUpClick},
-            {ui.SpinBlendeY, &TForm1::SpinBlendeYDownClick, &TForm1::SpinBlendeYUpClick},
         });
 }
 
@@ -132,10 +121,6 @@ void TForm1::bindFieldTexts()
         {ui.Edit1Rr, [&m] { return m.Rr; }, 3, 1},
         {ui.Edit1Dick, [&m] { return m.Dicke; }, 3, 1},
         {ui.Edit1nL, [&m] { return m.nL; }, 4, 3},
-        {ui.EditPX, [&m] { return -m.PunktX; }, 3, 1},
-        {ui.EditPY, [&m] { return m.PunktY; }, 3, 1},
-        {ui.EditBlendeX, [&m] { return -m.BlendeX; }, 3, 1},
-        {ui.EditBlendeY, [&m] { return m.BlendeBreite; }, 3, 1},
     });
 }
 
