@@ -1,5 +1,6 @@
 #include "common/BundleForm.h"
 
+#include "common/ValueEntry.h"
 #include "platform/Image.h"
 #include "platform/Numbers.h"
 
@@ -90,6 +91,11 @@ void BundleForm::bindSourceAndApertureFormats(const QLineEdit* EditPX, const QLi
         {EditBlendeX, [&m] { return -m.BlendeX; }, 3, 1},
         {EditBlendeY, [&m] { return m.BlendeBreite; }, 3, 1},
     });
+}
+
+void BundleForm::stepSkippingZero(float& value, QLineEdit* field, float step)
+{
+    spinClick(value, field, [step](float& v) { StepSkippingZero(v, step); });
 }
 
 void BundleForm::MoveToStrahl(const TStrahl& ray)

@@ -80,6 +80,10 @@ protected:
         bindSourceAndApertureFormats(ui.EditPX, ui.EditPY, ui.EditBlendeX, ui.EditBlendeY);
     }
 
+    // A spin click on a signed field of magnitude 0,5 … 100 (a radius, a focal length): the
+    // step never stops at 0.
+    void stepSkippingZero(float& value, QLineEdit* field, float step);
+
 private:
     void bindPaintedPanels(QWidget* Panel1, QWidget* PanelL);
     void bindSourceButtons(QAbstractButton* ButtonPunktquelle, QAbstractButton* buttonParallel, QWidget* EditPX,

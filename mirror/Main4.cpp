@@ -262,29 +262,24 @@ void TForm1::EditPKeyPress(char& Key)
              signedFlags(model, QStringLiteral("0,5"), QStringLiteral("100")));
 }
 
-void TForm1::stepFocalLength(float& f, QLineEdit* field, float step)
-{
-    spinClick(f, field, [step](float& v) { common::StepSkippingZero(v, step); });
-}
-
 void TForm1::SpinButton1RlDownClick()
 {
-    stepFocalLength(model.Brennweite, ui.Edit1Rl, -0.5f);
+    stepSkippingZero(model.Brennweite, ui.Edit1Rl, -0.5f);
 }
 
 void TForm1::SpinButton1RlUpClick()
 {
-    stepFocalLength(model.Brennweite, ui.Edit1Rl, 0.5f);
+    stepSkippingZero(model.Brennweite, ui.Edit1Rl, 0.5f);
 }
 
 void TForm1::SpinButton1DownClick()
 {
-    stepFocalLength(model.BrennweiteP, ui.EditP, -0.5f);
+    stepSkippingZero(model.BrennweiteP, ui.EditP, -0.5f);
 }
 
 void TForm1::SpinButton1UpClick()
 {
-    stepFocalLength(model.BrennweiteP, ui.EditP, 0.5f);
+    stepSkippingZero(model.BrennweiteP, ui.EditP, 0.5f);
 }
 
 void TForm1::EditPXKeyPress(char& Key)

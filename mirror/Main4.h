@@ -90,7 +90,6 @@ private:
     // The mirror shown: the parabola or the sphere.
     MirrorMarks& shownMirror();
     void showKind(bool parabola);
-    void stepFocalLength(float& f, QLineEdit* field, float step);
     void stepBlendeX(const std::function<void(float&)>& step);
 };
 

@@ -444,29 +444,24 @@ void TForm1::Edit1RrKeyPress(char& Key)
              flags(model, QStringLiteral("0,5"), QStringLiteral("100"), QStringLiteral("-100")));
 }
 
-void TForm1::stepRadius(float& r, QLineEdit* field, float step)
-{
-    spinClick(r, field, [step](float& v) { common::StepSkippingZero(v, step); });
-}
-
 void TForm1::SpinButton1RlDownClick()
 {
-    stepRadius(model.Rl, ui.Edit1Rl, -0.5f);
+    stepSkippingZero(model.Rl, ui.Edit1Rl, -0.5f);
 }
 
 void TForm1::SpinButton1RlUpClick()
 {
-    stepRadius(model.Rl, ui.Edit1Rl, 0.5f);
+    stepSkippingZero(model.Rl, ui.Edit1Rl, 0.5f);
 }
 
 void TForm1::SpinButton1RrDownClick()
 {
-    stepRadius(model.Rr, ui.Edit1Rr, -0.5f);
+    stepSkippingZero(model.Rr, ui.Edit1Rr, -0.5f);
 }
 
 void TForm1::SpinButton1RrUpClick()
 {
-    stepRadius(model.Rr, ui.Edit1Rr, 0.5f);
+    stepSkippingZero(model.Rr, ui.Edit1Rr, 0.5f);
 }
 
 void TForm1::Edit1DickKeyPress(char& Key)

@@ -135,7 +135,6 @@ private:
     // The source steppers' test while the left face is concave and the source near it: the
     // step stands only while the source stays inside the face's sphere by 0,5.
     bool outsideConcaveFace(bool stepAlongX) const;
-    void stepRadius(float& r, QLineEdit* field, float step);
     void stepSourceY(float step);
     void stepBlendeX(float step);
 };
