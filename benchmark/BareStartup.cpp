@@ -1,10 +1,11 @@
 #include "FirstPaint.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 
-// The yardstick of the programs' start: a bare Qt main window shown maximised, up to its
-// first paint shown.
+// The yardstick of the programs' start: a bare Qt main window shown maximised with one label,
+// so that it starts the font system as every program does, up to its first paint shown.
 
 namespace {
 
@@ -20,7 +21,7 @@ int main(int argc, char** argv)
     qAddPreRoutine(exitAfterWindowPainted);
     QApplication app(argc, argv);
     QMainWindow window;
-    window.setCentralWidget(new QWidget);
+    window.setCentralWidget(new QLabel(QStringLiteral("Lumarin")));
     window.showMaximized();
     return app.exec();
 }
