@@ -4,10 +4,13 @@
 #include "platform/Image.h"
 
 #include <QApplication>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScreen>
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <stdexcept>
 
 namespace benchmarking {
@@ -53,6 +56,49 @@ void timeScene(benchmark::State& state, const WindowMaker& open, QScreen* screen
     for (auto _ : state) {
         actOnce(scene, *form, up);
         up = !up;
+    }
+}
+
+// What Qt painted while it watched, widget by widget, apart from one widget.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(const QWidget* ignored) : ignored_(ignored) { qApp->installEventFilter(this); }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+
+    const std::map<QWidget*, QRegion>& painted() const { return painted_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget && widget != ignored_)
+            painted_[widget] += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    const QWidget* ignored_;
+    std::map<QWidget*, QRegion> painted_;
+};
+
+// What an action costs that draws nothing on the bench: the fields, labels and other windows
+// the scene's action makes Qt paint (watched over one click up and one down), painted again.
+void timeRepaints(benchmark::State& state, const WindowMaker& open, QScreen* screen, const TimedScene& scene)
+{
+    const Window form = openOn(open, screen);
+    scene.setUp(*form);
+    showPending();
+    std::map<QWidget*, QRegion> painted;
+    {
+        const PaintWatch watch(form->Image1());
+        actOnce(scene, *form, true);
+        actOnce(scene, *form, false);
+        painted = watch.painted();
+    }
+    for (auto _ : state) {
+        for (const auto& [widget, region] : painted)
+            widget->update(region);
+        showPending();
     }
 }
 
@@ -108,6 +154,9 @@ void registerSize(const std::string& program, const WindowMaker& open, const std
     for (const TimedScene& scene : scenes)
         configure(benchmark::RegisterBenchmark((program + "/" + scene.name + size).c_str(), timeScene, open, screen,
                                                scene));
+    for (const TimedScene& scene : scenes)
+        configure(benchmark::RegisterBenchmark((program + "/" + scene.name + " repaints only" + size).c_str(),
+                                               timeRepaints, open, screen, scene));
 }
 
 // The offscreen platform warns on every window it cannot fit to its contents or raise; that

@@ -34,10 +34,11 @@ using WindowMaker = std::function<Window(QScreen*)>;
 // Times one action at a time end to end on the real main window, made on an offscreen screen
 // of 1920 × 1080 and one of 3840 × 2160: the handler with everything it draws, up to the bench
 // shown again. Beside the scenes run the floor, the least any action costs: the bench filled
-// white once and shown; and the flood fill of a whole white bench, shown. Benchmarks are named
-// "<program>/<scene>/<size>"; LUMARIN_BENCH_ITERATIONS=n fixes the count of actions, for a
-// profiler that counts instructions. Makes the application, runs what the command line
-// selects, and returns the exit code of main.
+// white once and shown; the flood fill of a whole white bench, shown; and for each scene what
+// its action makes Qt paint apart from the bench, painted again ("<scene> repaints only").
+// Benchmarks are named "<program>/<scene>/<size>"; LUMARIN_BENCH_ITERATIONS=n fixes the count
+// of actions, for a profiler that counts instructions. Makes the application, runs what the
+// command line selects, and returns the exit code of main.
 int RunScenes(int argc, char** argv, const std::string& program, const WindowMaker& open,
               const std::vector<TimedScene>& scenes);
 
