@@ -29,6 +29,9 @@ QRectF reach(const QImage& image, const Pen& pen)
     return grownImageRect(image.size(), kClipMargin + std::max(pen.width, 1) + 1);
 }
 
+// Few fonts write on one bench; past this many the faces start afresh.
+constexpr std::size_t kMostFaces = 16;
+
 bool sameFace(const Font& a, const Font& b)
 {
     return a.name == b.name && a.pixelHeight == b.pixelHeight && a.bold == b.bold && a.italic == b.italic
@@ -208,40 +211,71 @@ void Canvas::TextOut(double x, double y, const QString& text)
     if (!allDrawable({x, y}))
         return;
     const QPointF rounded(roundHalfEven(x), roundHalfEven(y));
-    const QSize cell = TextExtent(text);
-    if (!cellReaches(rounded, cell, image_.size()))
+    const QString shown = shownText(font, text);
+    const TextStamp& stamp = face().stamps.of(shown);
+    if (!cellReaches(rounded, stamp.cell, image_.size()))
         return;
     const QPoint anchor = rounded.toPoint();
-    const QString shown = shownText(font, text);
-    const QFontMetrics& metrics = face().metrics;
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    const QRect cell(anchor, stamp.cell);
     if (brush.style == BrushStyle::Solid)
-        painter.fillRect(QRect(anchor, cell), QColor::fromRgb(brush.color));
-    painter.setFont(face().qfont);
-    painter.setPen(QColor::fromRgb(font.color));
-    const QPoint baseline = anchor + QPoint(0, metrics.ascent());
-    painter.drawText(baseline, shown);
-    damaged(QRect(anchor, cell) | metrics.boundingRect(shown).translated(baseline));
+        fillCell(cell, brush.color);
+    if (stamp.exact)
+        stampInk(stamp, anchor, font.color);
+    else
+        drawText(anchor, shown);
+    damaged(cell | stamp.reach.translated(anchor));
 }
 
 QSize Canvas::TextExtent(const QString& text) const
 {
-    const QFontMetrics& metrics = face().metrics;
-    return {metrics.horizontalAdvance(shownText(font, text)), metrics.ascent() + metrics.descent()};
+    return face().stamps.of(shownText(font, text)).cell;
 }
 
-const Canvas::Face& Canvas::face() const
+// The text's ground, whatever the pen's mode.
+void Canvas::fillCell(const QRect& cell, Color color)
 {
-    if (!face_ || !sameFace(face_->font, font))
-        face_.emplace(font);
-    return *face_;
+    const QRect shown = cell & image_.rect();
+    const RowMix copy(PenMode::Copy, color);
+    for (int y = shown.top(); y <= shown.bottom(); ++y)
+        copy.paint(reinterpret_cast<QRgb*>(image_.scanLine(y)), shown.left(), shown.right() + 1, 0xFF);
+}
+
+void Canvas::stampInk(const TextStamp& stamp, const QPoint& anchor, Color color)
+{
+    const RowMix copy(PenMode::Copy, color);
+    for (const Span& s : stamp.ink) {
+        const int y = anchor.y() + s.y;
+        const int x0 = std::max(anchor.x() + s.x0, 0);
+        const int x1 = std::min(anchor.x() + s.x1, image_.width());
+        if (y >= 0 && y < image_.height() && x0 < x1)
+            copy.paint(reinterpret_cast<QRgb*>(image_.scanLine(y)), x0, x1, 0xFF);
+    }
+}
+
+void Canvas::drawText(const QPoint& anchor, const QString& shown)
+{
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(face().qfont);
+    painter.setPen(QColor::fromRgb(font.color));
+    painter.drawText(anchor + QPoint(0, face().metrics.ascent()), shown);
+}
+
+Canvas::Face& Canvas::face() const
+{
+    for (const std::unique_ptr<Face>& known : faces_)
+        if (sameFace(known->font, font))
+            return *known;
+    if (faces_.size() >= kMostFaces)
+        faces_.clear();
+    return *faces_.emplace_back(std::make_unique<Face>(font));
 }
 
 Canvas::Face::Face(const Font& f)
     : font(f)
     , qfont(platform::qtFont(f.name, f.pixelHeight, f.bold, f.italic, f.underline))
     , metrics(qfont)
+    , stamps(qfont, metrics)
 {
 }
 

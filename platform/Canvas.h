@@ -3,6 +3,7 @@
 #include "platform/Color.h"
 #include "platform/FoundRuns.h"
 #include "platform/LastFill.h"
+#include "platform/TextStamp.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -12,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -149,14 +151,18 @@ private:
     void paint(const Spans& spans, Color color, BrushStyle style);
     void damaged(const QRect& rect) const;
     Spans pixels() const;
-    // The Qt font and its metrics for the current font, made again only when it changes.
+    void fillCell(const QRect& cell, Color color);
+    void stampInk(const TextStamp& stamp, const QPoint& anchor, Color color);
+    void drawText(const QPoint& anchor, const QString& shown);
+    // The Qt font, its metrics and the texts written in it, for each font the canvas met.
     struct Face {
         explicit Face(const Font& f);
         Font font;
         QFont qfont;
         QFontMetrics metrics;
+        TextStamps stamps;
     };
-    const Face& face() const;
+    Face& face() const;
 
     QImage& image_;
     QPointF penPos_;
@@ -164,7 +170,7 @@ private:
     std::vector<CanvasOp>* recorder_ = nullptr;
     FoundRuns fillRuns_; // scratch of the flood fill
     LastFill lastFill_;
-    mutable std::optional<Face> face_;
+    mutable std::vector<std::unique_ptr<Face>> faces_;
 };
 
 } // namespace platform

@@ -1,5 +1,9 @@
 #include "CanvasFixture.h"
 
+#include "platform/Fonts.h"
+
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -89,4 +93,55 @@ TEST(CanvasFontTest, SizeInPointsIsTakenAtNinetySixDotsPerInch)
     font.setSize(8);
     EXPECT_EQ(font.pixelHeight, 11);
     EXPECT_EQ(font.size(), 8);
+}
+
+namespace {
+
+struct WrittenText {
+    const char* name;
+    int pixelHeight;
+    bool bold;
+    bool italic;
+    bool underline;
+    QString text;
+};
+
+// The text as Qt draws it aliased in the same font, top-left at the anchor, on a clear ground.
+QImage drawnByQt(const WrittenText& w, const QSize& size, const QPoint& anchor)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QFont font = qtFont(QString::fromLatin1(w.name), w.pixelHeight, w.bold, w.italic, w.underline);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(clBlue));
+    painter.drawText(anchor + QPoint(0, QFontMetrics(font).ascent()), w.text);
+    return image;
+}
+
+} // namespace
+
+// Each font's texts are laid out once and kept: written again after other fonts and texts, at
+// other places and cut by the edge, they still show exactly Qt's glyphs of their own font.
+TEST(CanvasTextKeptTest, TextWrittenAgainInItsFontShowsThatFontsGlyphs)
+{
+    const WrittenText texts[] = {
+        {"Arial", 16, false, false, false, QStringLiteral("F\u00B4 b = 12,5")},
+        {"Arial", 16, true, false, false, QStringLiteral("F\u00B4 b = 12,5")},
+        {"MS Sans Serif", 11, false, true, true, QStringLiteral("Brennweite f'")},
+        {"Arial", 30, false, true, false, QStringLiteral("Wj")},
+    };
+    const QPoint places[] = {{10, 5}, {-7, 12}, {95, -6}};
+    CanvasFixture f{120, 40};
+    f.canvas.brush = {clWhite, BrushStyle::Clear};
+    for (const QPoint& place : places) {
+        for (const WrittenText& w : texts) {
+            f.image.fill(Qt::white);
+            f.canvas.font = {QString::fromLatin1(w.name), w.pixelHeight, w.bold, w.italic, w.underline, clBlue};
+            f.canvas.TextOut(place.x(), place.y(), w.text);
+            EXPECT_EQ(f.image, drawnByQt(w, f.image.size(), place)) << w.name << " " << w.pixelHeight << " at "
+                                                                     << place.x() << "," << place.y();
+        }
+    }
 }
