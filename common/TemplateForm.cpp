@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace common {
@@ -75,10 +76,10 @@ void TemplateForm::bindTemplateControls(platform::Image* image1, platform::Image
     platform::onFrameReport(this, [this] { frameReported(); });
 }
 
-void TemplateForm::bindTemplateCommands(const TemplateItems& items, QDialog* options, QDialog* info, int helpContext)
+void TemplateForm::bindTemplateCommands(const TemplateItems& items, DialogOf options, DialogOf info, int helpContext)
 {
-    options_ = options;
-    info_ = info;
+    options_ = std::move(options);
+    info_ = std::move(info);
     platform::menu::onClick(items.Drucken1, [this](QAction*) { Drucken1Click(); });
     platform::menu::bindShortcut(this, items.Drucken1, QKeySequence(Qt::CTRL | Qt::Key_P));
     platform::menu::onClick(items.Druckereinrichten1, [this](QAction*) { Druckereinrichten1Click(); });
@@ -362,13 +363,13 @@ void TemplateForm::Inhalt1Click()
 
 void TemplateForm::Info1Click()
 {
-    platform::ShowModal(*info_);
+    platform::ShowModal(info_());
 }
 
 void TemplateForm::Strahldicke1Click()
 {
     image1_->canvas().pen.width = frame_->StrahldickeWahl;
-    platform::ShowModal(*options_);
+    platform::ShowModal(options_());
 }
 
 void TemplateForm::FormDestroy()

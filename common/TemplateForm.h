@@ -156,9 +156,11 @@ protected:
         QAction* Inhalt1;
         QAction* Info1;
     };
+    // The dialog a command opens, reached only when the command runs.
+    using DialogOf = std::function<QDialog&()>;
     // Binds the command items to the program's options dialog and info box. F1 in the window
     // opens the help at `helpContext`; 0 binds none.
-    void bindTemplateCommands(const TemplateItems& items, QDialog* options, QDialog* info, int helpContext);
+    void bindTemplateCommands(const TemplateItems& items, DialogOf options, DialogOf info, int helpContext);
     // The panels the carried handlers hide (either may be null), and the panels that take drops.
     void bindTemplatePanels(QWidget* PanelL, QWidget* PanelBlende, const QList<QWidget*>& dragPanels);
     // The field that shows the aperture width.
@@ -248,8 +250,8 @@ private:
     platform::Image* formCanvas_ = nullptr;
     QMenu* zoom1_ = nullptr;
     QLineEdit* editBlendeY_ = nullptr;
-    QDialog* options_ = nullptr;
-    QDialog* info_ = nullptr;
+    DialogOf options_;
+    DialogOf info_;
     QWidget* panelL_ = nullptr;
     QWidget* panelBlende_ = nullptr;
     QList<QWidget*> dragPanels_;
