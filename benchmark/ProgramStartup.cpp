@@ -2,6 +2,8 @@
 
 #include "FirstPaint.h"
 
+#include "common/BenchLayout.h"
+#include "common/TemplateForm.h"
 #include "platform/Color.h"
 #include "platform/Image.h"
 
@@ -10,6 +12,14 @@
 namespace benchmarking {
 
 namespace {
+
+// Whether the paint handler has placed the bench yet: before then the bench shows white, and
+// reading its bitmap would make one of a size the layout then drops.
+bool laidOut(const platform::Image& bench)
+{
+    const auto* form = qobject_cast<const common::TemplateForm*>(bench.window());
+    return form && bench.geometry() == common::benchLayout(form->ClientHeight(), form->Width()).bench;
+}
 
 bool middleRowDrawn(const platform::Image& bench)
 {
@@ -26,7 +36,7 @@ void ExitWhenBenchShown()
 {
     ExitAfterFirstPaint([](QObject& painted) {
         const auto* bench = qobject_cast<const platform::Image*>(&painted);
-        return bench && bench->objectName() == QLatin1String("Image1") && middleRowDrawn(*bench);
+        return bench && bench->objectName() == QLatin1String("Image1") && laidOut(*bench) && middleRowDrawn(*bench);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "common/TemplateForm.h"
 
 #include "common/BenchLayout.h"
+#include "common/FormFrame.h"
 #include "platform/Edit.h"
 #include "platform/Help.h"
 #include "platform/Image.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace common {
@@ -59,8 +61,8 @@ void TemplateForm::finishForm(QScreen* screen)
     platform::showSymbolCaptions(this);
 }
 
-void TemplateForm::bindTemplateControls(platform::Image* image1, platform::Image* image2,
-                                        platform::Image* formCanvas, QMenu* zoom1)
+void TemplateForm::bindTemplateControls(platform::Image* image1, platform::Image* image2, QWidget* formCanvas,
+                                        QMenu* zoom1)
 {
     image1_ = image1;
     image2_ = image2;
@@ -75,10 +77,10 @@ void TemplateForm::bindTemplateControls(platform::Image* image1, platform::Image
     platform::onFrameReport(this, [this] { frameReported(); });
 }
 
-void TemplateForm::bindTemplateCommands(const TemplateItems& items, QDialog* options, QDialog* info, int helpContext)
+void TemplateForm::bindTemplateCommands(const TemplateItems& items, DialogOf options, DialogOf info, int helpContext)
 {
-    options_ = options;
-    info_ = info;
+    options_ = std::move(options);
+    info_ = std::move(info);
     platform::menu::onClick(items.Drucken1, [this](QAction*) { Drucken1Click(); });
     platform::menu::bindShortcut(this, items.Drucken1, QKeySequence(Qt::CTRL | Qt::Key_P));
     platform::menu::onClick(items.Druckereinrichten1, [this](QAction*) { Druckereinrichten1Click(); });
@@ -255,16 +257,24 @@ void TemplateForm::layOutBench()
     image1_->setBounds(layout.bench.left(), layout.bench.top(), layout.bench.width(), layout.bench.height());
     image1_->canvas().pen.width = 2;
 
-    platform::Canvas& window = formCanvas_->canvas();
-    window.pen.width = 2;
-    window.pen.color = platform::clBlack;
-    window.brush.color = platform::clWhite;
-    window.brush.style = platform::BrushStyle::Solid;
-    window.Rectangle(0, layout.bench.top() - 1, Width(), layout.bench.top() + layout.bench.height() + 2);
+    drawBenchFrame(QRect(0, layout.bench.top() - 1, Width(), layout.bench.height() + 3));
 
     DrawAxis();
     image2_->setBounds(layout.strip.left(), layout.strip.top(), layout.strip.width(), layout.strip.height());
     DrawImage2Line();
+}
+
+void TemplateForm::drawBenchFrame(const QRect& box)
+{
+    if (auto* frame = qobject_cast<FormFrame*>(formCanvas_)) {
+        frame->outline(box);
+        return;
+    }
+    platform::Canvas& window = qobject_cast<platform::Image*>(formCanvas_)->canvas();
+    window.pen.width = 2;
+    window.pen.color = platform::clBlack;
+    window.brush = {platform::clWhite, platform::BrushStyle::Solid};
+    window.Rectangle(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
 }
 
 void TemplateForm::DrawImage2Line()
@@ -362,13 +372,13 @@ void TemplateForm::Inhalt1Click()
 
 void TemplateForm::Info1Click()
 {
-    platform::ShowModal(*info_);
+    platform::ShowModal(info_());
 }
 
 void TemplateForm::Strahldicke1Click()
 {
     image1_->canvas().pen.width = frame_->StrahldickeWahl;
-    platform::ShowModal(*options_);
+    platform::ShowModal(options_());
 }
 
 void TemplateForm::FormDestroy()

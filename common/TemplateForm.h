@@ -30,6 +30,8 @@ class Image;
 
 namespace common {
 
+class FormFrame;
+
 // The main-window template the three programs share: the model of the shared handlers, the
 // window metrics and the world ↔ pixel mapping the drawing reads, the handlers every program
 // binds the same way, and the old window system's paint message.
@@ -142,9 +144,9 @@ protected:
         finishForm(screen);
         return screen;
     }
-    // The bench, the strip, the form's own canvas behind them and the compression submenu.
-    void bindTemplateControls(platform::Image* image1, platform::Image* image2, platform::Image* formCanvas,
-                              QMenu* zoom1);
+    // The bench, the strip, the form's own canvas behind them and the compression submenu. The
+    // canvas is a FormFrame, or an Image that keeps the bench's frame in a bitmap of its own.
+    void bindTemplateControls(platform::Image* image1, platform::Image* image2, QWidget* formCanvas, QMenu* zoom1);
     // The layout half of a paint: bench and strip placed from the client height, the bench's
     // pen width 2, its black frame on the form's canvas, the axis and the strip's separator.
     void layOutBench();
@@ -156,9 +158,11 @@ protected:
         QAction* Inhalt1;
         QAction* Info1;
     };
+    // The dialog a command opens, reached only when the command runs.
+    using DialogOf = std::function<QDialog&()>;
     // Binds the command items to the program's options dialog and info box. F1 in the window
     // opens the help at `helpContext`; 0 binds none.
-    void bindTemplateCommands(const TemplateItems& items, QDialog* options, QDialog* info, int helpContext);
+    void bindTemplateCommands(const TemplateItems& items, DialogOf options, DialogOf info, int helpContext);
     // The panels the carried handlers hide (either may be null), and the panels that take drops.
     void bindTemplatePanels(QWidget* PanelL, QWidget* PanelBlende, const QList<QWidget*>& dragPanels);
     // The field that shows the aperture width.
@@ -238,6 +242,8 @@ private:
     // longer the one the bench was laid out for.
     void frameReported();
     void drawPrintFrame();
+    // The black frame 2 pixels wide inside `box` on the form's canvas, over a white inside.
+    void drawBenchFrame(const QRect& box);
     bool isPanel(const QObject* object) const;
 
     std::unique_ptr<FrameModel> frame_;
@@ -245,11 +251,11 @@ private:
     PaintWhen paintWhen_;
     platform::Image* image1_ = nullptr;
     platform::Image* image2_ = nullptr;
-    platform::Image* formCanvas_ = nullptr;
+    QWidget* formCanvas_ = nullptr;
     QMenu* zoom1_ = nullptr;
     QLineEdit* editBlendeY_ = nullptr;
-    QDialog* options_ = nullptr;
-    QDialog* info_ = nullptr;
+    DialogOf options_;
+    DialogOf info_;
     QWidget* panelL_ = nullptr;
     QWidget* panelBlende_ = nullptr;
     QList<QWidget*> dragPanels_;

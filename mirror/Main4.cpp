@@ -47,14 +47,16 @@ TForm1::TForm1(QScreen* screen)
     makeForms(screen);
 }
 
-// The forms after the main window, in the program's order. The info box has no scaler.
+// The forms after the main window, on its screen. The info box has no scaler.
 void TForm1::makeForms(QScreen* screen)
 {
-    DOptionen = std::make_unique<TDOptionen>(*this, screen);
-    info = std::make_unique<common::TInfo>(QStringLiteral("Lumarin (Daduzed)"), this, screen,
-                                           common::InfoLook{false, 38});
+    DOptionen = common::OnFirstUse([this, screen] { return std::make_unique<TDOptionen>(*this, screen); });
+    info = common::OnFirstUse([this, screen] {
+        return std::make_unique<common::TInfo>(QStringLiteral("Lumarin (Daduzed)"), this, screen,
+                                               common::InfoLook{false, 38});
+    });
     bindTemplateCommands({ui.Drucken1, ui.Druckereinrichten1, ui.Beenden1, ui.Strahldicke1, ui.Inhalt1, ui.Info1},
-                         DOptionen.get(), info.get(), 0);
+                         [this]() -> QDialog& { return *DOptionen; }, [this]() -> QDialog& { return *info; }, 0);
 }
 
 void TForm1::bindEvents()

@@ -9,6 +9,7 @@
 
 #include "common/BundleForm.h"
 #include "common/Dinfo.h"
+#include "common/OnFirstUse.h"
 #include "common/UiAccess.h"
 
 #include "ui_Main4.h"
@@ -34,9 +35,9 @@ public:
     std::unique_ptr<Tlinse> Linse;
     std::unique_ptr<TPfeil> Pfeil;
     std::unique_ptr<TParabol> Parabol;
-    // The dialogs, made hidden after the main window.
-    std::unique_ptr<TDOptionen> DOptionen;
-    std::unique_ptr<common::TInfo> info;
+    // The dialogs, each made hidden when first reached.
+    common::OnFirstUse<TDOptionen> DOptionen;
+    common::OnFirstUse<common::TInfo> info;
 
     void FormCreate();
     void EraseAll() override;

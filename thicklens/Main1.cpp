@@ -57,14 +57,16 @@ TForm1::TForm1(QScreen* screen)
     makeForms(screen);
 }
 
-// The forms after the main window, in the program's order.
+// The forms after the main window, on its screen.
 void TForm1::makeForms(QScreen* screen)
 {
-    DOptionen = std::make_unique<TDOptionen>(*this, screen);
+    DOptionen = common::OnFirstUse([this, screen] { return std::make_unique<TDOptionen>(*this, screen); });
     DBrechung = std::make_unique<TDBrechung>(*this, screen);
-    Info = std::make_unique<common::TInfo>(QStringLiteral("Lumarin (Zaviv Ivozez)"), this, screen);
+    Info = common::OnFirstUse([this, screen] {
+        return std::make_unique<common::TInfo>(QStringLiteral("Lumarin (Zaviv Ivozez)"), this, screen);
+    });
     bindTemplateCommands({ui.Drucken1, ui.Druckereinrichten1, ui.Beenden1, ui.Strahldicke1, ui.Inhalt1, ui.Info1},
-                         DOptionen.get(), Info.get(), 1);
+                         [this]() -> QDialog& { return *DOptionen; }, [this]() -> QDialog& { return *Info; }, 1);
 }
 
 void TForm1::bindEvents()

@@ -9,6 +9,7 @@
 
 #include "common/BundleForm.h"
 #include "common/Dinfo.h"
+#include "common/OnFirstUse.h"
 #include "common/UiAccess.h"
 
 #include "ui_Main1.h"
@@ -33,10 +34,12 @@ public:
     // The optics objects, made by FormCreate with the one aperture plate of the run.
     std::unique_ptr<Tlinse> Linse;
     std::unique_ptr<TPfeil> Pfeil;
-    // The dialogs, made hidden after the main window.
-    std::unique_ptr<TDOptionen> DOptionen;
+    // The options dialog and the info box, each made hidden when first reached; the refraction
+    // dialog with the window, since its check boxes say from the first paint on which rays the
+    // bench shows.
+    common::OnFirstUse<TDOptionen> DOptionen;
     std::unique_ptr<TDBrechung> DBrechung;
-    std::unique_ptr<common::TInfo> Info;
+    common::OnFirstUse<common::TInfo> Info;
 
     void FormCreate();
     void EraseAll() override;

@@ -75,16 +75,18 @@ TForm1::TForm1(QScreen* screen)
     makeForms(screen);
 }
 
-// The forms after the main window, in the program's order.
+// The forms after the main window, each made on the main window's screen when first reached.
 void TForm1::makeForms(QScreen* screen)
 {
-    DLicht = std::make_unique<TDLicht>(*this, screen);
-    DAbbildung = std::make_unique<TDAbbildung>(*this, screen);
-    DOptionen = std::make_unique<TDOptionen>(*this, screen);
-    Form2 = std::make_unique<TForm2>(model, this, screen);
-    Info = std::make_unique<common::TInfo>(QStringLiteral("Lumarin (Zodid Iruvez)"), this, screen);
+    DLicht = common::OnFirstUse([this, screen] { return std::make_unique<TDLicht>(*this, screen); });
+    DAbbildung = common::OnFirstUse([this, screen] { return std::make_unique<TDAbbildung>(*this, screen); });
+    DOptionen = common::OnFirstUse([this, screen] { return std::make_unique<TDOptionen>(*this, screen); });
+    Form2 = common::OnFirstUse([this, screen] { return std::make_unique<TForm2>(model, this, screen); });
+    Info = common::OnFirstUse([this, screen] {
+        return std::make_unique<common::TInfo>(QStringLiteral("Lumarin (Zodid Iruvez)"), this, screen);
+    });
     bindTemplateCommands({ui.Drucken1, ui.Druckereinrichten1, ui.Beenden1, ui.Strahldicke1, ui.Inhalt1, ui.Info1},
-                         DOptionen.get(), Info.get(), 1);
+                         [this]() -> QDialog& { return *DOptionen; }, [this]() -> QDialog& { return *Info; }, 1);
 }
 
 void TForm1::bindEvents()

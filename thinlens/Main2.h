@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Dinfo.h"
+#include "common/OnFirstUse.h"
 #include "common/TemplateForm.h"
 #include "common/UiAccess.h"
 #include "thinlens/Dabbildg.h"
@@ -42,12 +43,13 @@ public:
     // stand on the bench.
     std::unique_ptr<TBlende> Blende;
     std::unique_ptr<TSchirm> Schirm;
-    // The dialogs and the screen window, made hidden after the main window.
-    std::unique_ptr<TDLicht> DLicht;
-    std::unique_ptr<TDAbbildung> DAbbildung;
-    std::unique_ptr<TDOptionen> DOptionen;
-    std::unique_ptr<TForm2> Form2;
-    std::unique_ptr<common::TInfo> Info;
+    // The dialogs and the screen window, each made hidden when it is first reached: until then
+    // it would show its form's start values, which it shows when made.
+    common::OnFirstUse<TDLicht> DLicht;
+    common::OnFirstUse<TDAbbildung> DAbbildung;
+    common::OnFirstUse<TDOptionen> DOptionen;
+    common::OnFirstUse<TForm2> Form2;
+    common::OnFirstUse<common::TInfo> Info;
 
     void FormCreate();
     void FormPaint() override;
