@@ -61,7 +61,7 @@ void TemplateForm::finishForm(QScreen* screen)
     platform::showSymbolCaptions(this);
 }
 
-void TemplateForm::bindTemplateControls(platform::Image* image1, platform::Image* image2, QWidget* formCanvas,
+void TemplateForm::bindTemplateControls(platform::Image* image1, platform::Image* image2, FormFrame* formCanvas,
                                         QMenu* zoom1)
 {
     image1_ = image1;
@@ -257,24 +257,11 @@ void TemplateForm::layOutBench()
     image1_->setBounds(layout.bench.left(), layout.bench.top(), layout.bench.width(), layout.bench.height());
     image1_->canvas().pen.width = 2;
 
-    drawBenchFrame(QRect(0, layout.bench.top() - 1, Width(), layout.bench.height() + 3));
+    formCanvas_->outline(QRect(0, layout.bench.top() - 1, Width(), layout.bench.height() + 3));
 
     DrawAxis();
     image2_->setBounds(layout.strip.left(), layout.strip.top(), layout.strip.width(), layout.strip.height());
     DrawImage2Line();
-}
-
-void TemplateForm::drawBenchFrame(const QRect& box)
-{
-    if (auto* frame = qobject_cast<FormFrame*>(formCanvas_)) {
-        frame->outline(box);
-        return;
-    }
-    platform::Canvas& window = qobject_cast<platform::Image*>(formCanvas_)->canvas();
-    window.pen.width = 2;
-    window.pen.color = platform::clBlack;
-    window.brush = {platform::clWhite, platform::BrushStyle::Solid};
-    window.Rectangle(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
 }
 
 void TemplateForm::DrawImage2Line()

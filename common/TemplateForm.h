@@ -144,9 +144,8 @@ protected:
         finishForm(screen);
         return screen;
     }
-    // The bench, the strip, the form's own canvas behind them and the compression submenu. The
-    // canvas is a FormFrame, or an Image that keeps the bench's frame in a bitmap of its own.
-    void bindTemplateControls(platform::Image* image1, platform::Image* image2, QWidget* formCanvas, QMenu* zoom1);
+    // The bench, the strip, the form's own canvas behind them and the compression submenu.
+    void bindTemplateControls(platform::Image* image1, platform::Image* image2, FormFrame* formCanvas, QMenu* zoom1);
     // The layout half of a paint: bench and strip placed from the client height, the bench's
     // pen width 2, its black frame on the form's canvas, the axis and the strip's separator.
     void layOutBench();
@@ -242,8 +241,6 @@ private:
     // longer the one the bench was laid out for.
     void frameReported();
     void drawPrintFrame();
-    // The black frame 2 pixels wide inside `box` on the form's canvas, over a white inside.
-    void drawBenchFrame(const QRect& box);
     bool isPanel(const QObject* object) const;
 
     std::unique_ptr<FrameModel> frame_;
@@ -251,7 +248,7 @@ private:
     PaintWhen paintWhen_;
     platform::Image* image1_ = nullptr;
     platform::Image* image2_ = nullptr;
-    QWidget* formCanvas_ = nullptr;
+    FormFrame* formCanvas_ = nullptr;
     QMenu* zoom1_ = nullptr;
     QLineEdit* editBlendeY_ = nullptr;
     DialogOf options_;

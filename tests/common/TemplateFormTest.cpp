@@ -1,4 +1,5 @@
 #include "common/BenchLayout.h"
+#include "common/FormFrame.h"
 #include "common/TemplateForm.h"
 
 #include "platform/Image.h"
@@ -35,7 +36,7 @@ public:
         : common::TemplateForm(std::make_unique<common::FrameModel>(), viewCentre, paintWhen)
     {
         setScreen(screen);
-        auto* formCanvas = new platform::Image(this);
+        auto* formCanvas = new common::FormFrame(this);
         setCentralWidget(formCanvas);
         panel = new QFrame(formCanvas);
         panel->setGeometry(0, 0, 300, 120);
@@ -138,7 +139,7 @@ TEST_F(TemplateFormTest, FirstPaintLaysOutBenchAndStripFromTheClientHeight)
     EXPECT_EQ(form->bench->geometry(), layout.bench);
     EXPECT_EQ(form->strip->geometry(), layout.strip);
     EXPECT_EQ(form->LayoutWidth(), 800);
-    const QImage& window = qobject_cast<platform::Image*>(form->centralWidget())->bitmap();
+    const QImage window = qobject_cast<common::FormFrame*>(form->centralWidget())->bitmap();
     EXPECT_EQ(colorAt(window, 100, layout.bench.top() - 1), clBlack) << "the bench's frame";
     EXPECT_EQ(colorAt(bench(), 700, bench().height() / 2), clGray) << "the axis";
     EXPECT_EQ(colorAt(form->strip->bitmap(), 300, 1), clBlack) << "the strip's separator";
