@@ -63,7 +63,9 @@ struct Pending {
 
 // The scanline search over one image. A run is taken whole as soon as one of its pixels is
 // seen from a neighbour row; the rows next to it are then looked at over its columns, in the
-// row it was seen from only beyond the run that saw it.
+// row it was seen from only beyond the run that saw it. From the seed's run it first walks up
+// and down while the region is one run a row, as most are, a lens's glass among them: a run
+// whose neighbour rows the walk has seen to hold no other run of the region is not looked at again.
 class Search {
 public:
     Search(const QImage& image, Qualifies qualifies, FoundRuns& found, Spans& region,
@@ -75,7 +77,9 @@ public:
     void run(const QPoint& start)
     {
         const Span first = grow(start);
-        take(first, {first.y, 0, 0});
+        claim(first);
+        walk(first, 1);
+        walk(first, -1);
         while (!pending_.empty()) {
             const Pending next = pending_.back();
             pending_.pop_back();
@@ -87,11 +91,17 @@ public:
 private:
     const QRgb* row(int y) const { return reinterpret_cast<const QRgb*>(image_.constScanLine(y)); }
 
+    // Takes the run, to be looked around.
     void take(const Span& run, const Span& parent)
+    {
+        claim(run);
+        pending_.push_back({run, parent});
+    }
+
+    void claim(const Span& run)
     {
         found_.add(run.y, run.x0, run.x1);
         region_.add(run.y, run.x0, run.x1);
-        pending_.push_back({run, parent});
         take_(run);
     }
 
@@ -107,6 +117,42 @@ private:
             lookAlong(run, y, run.x0, std::min(run.x1, parent.x0));
             lookAlong(run, y, std::max(run.x0, parent.x1), run.x1);
         }
+    }
+
+    // Claims the runs of row after row from `first` on, in the direction dy, while a row holds
+    // one run of the region over the columns of the run before it, and the row before holds no
+    // other over that run's columns. It ends at the image's edge, at a row with none, or with
+    // the run before a row that does not fit left to be looked around.
+    void walk(const Span& first, int dy)
+    {
+        Span run = first;
+        Span parent = {first.y, 0, 0};
+        for (int y = run.y + dy; y >= 0 && y < image_.height(); y += dy) {
+            const QRgb* pixels = row(y);
+            const int x = qualifies_.next(pixels, run.x0, run.x1);
+            if (x == run.x1)
+                return;
+            const Span next = grow({x, y});
+            if (!noneIn(pixels, next.x1, run.x1) || !aloneOver(run, next)) {
+                pending_.push_back({run, parent});
+                return;
+            }
+            claim(next);
+            parent = run;
+            run = next;
+        }
+    }
+
+    // Whether the row of `run` holds no qualifying pixel over the columns of `next` beyond `run`.
+    bool aloneOver(const Span& run, const Span& next) const
+    {
+        const QRgb* pixels = row(run.y);
+        return noneIn(pixels, next.x0, std::min(next.x1, run.x0)) && noneIn(pixels, std::max(next.x0, run.x1), next.x1);
+    }
+
+    bool noneIn(const QRgb* pixels, int from, int to) const
+    {
+        return from >= to || qualifies_.next(pixels, from, to) == to;
     }
 
     // Takes every run not found yet that has a pixel in columns from..to-1 of row y.
