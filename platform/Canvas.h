@@ -89,6 +89,8 @@ struct CanvasOp {
 // pixel is changed once, and a figure's brush fills its inside without the outline. Every
 // coordinate is clipped in double before it is rasterised, so far points draw their visible
 // part; a NaN or infinite coordinate, or one beyond ±1e30, draws nothing.
+class PaintRecord;
+
 class Canvas {
 public:
     explicit Canvas(QImage& image);
@@ -135,6 +137,15 @@ public:
     void setDamageListener(std::function<void(const QRect&)> listener);
     // While set, every drawing call is appended here as well.
     void setRecorder(std::vector<CanvasOp>* recorder);
+    bool recordsCalls() const { return recorder_ != nullptr; }
+    // While set, the pixels that every drawing call but TextOut paints are added to the record,
+    // and the pen position it leaves.
+    void setPaintRecord(PaintRecord* record);
+    // Paints the record's pixels white with a copy pen, each in the brush style it was painted
+    // in, tells the damage listener, moves the pen position to where the recorded drawing left
+    // it, and empties the record.
+    void eraseRecorded(PaintRecord& record);
+    const QImage& image() const { return image_; }
 
 private:
     void record(CanvasOp::Kind kind, std::vector<QPointF> points, const QString& text = {});
@@ -147,6 +158,7 @@ private:
                     const std::function<std::vector<QPointF>()>& border, bool closedBorder);
     void stroke(std::span<const QPointF> path);
     void paint(const Spans& spans, Color color, BrushStyle style);
+    void movePen(QPointF to);
     void damaged(const QRect& rect) const;
     Spans pixels() const;
     // The Qt font and its metrics for the current font, made again only when it changes.
@@ -162,6 +174,7 @@ private:
     QPointF penPos_;
     std::function<void(const QRect&)> damage_;
     std::vector<CanvasOp>* recorder_ = nullptr;
+    PaintRecord* paintRecord_ = nullptr;
     FoundRuns fillRuns_; // scratch of the flood fill
     LastFill lastFill_;
     mutable std::optional<Face> face_;
