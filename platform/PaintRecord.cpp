@@ -13,6 +13,7 @@ void PaintRecord::clear()
 {
     canvas_ = nullptr;
     parts_.clear();
+    bounds_ = QRect();
     penEnd_.reset();
 }
 
@@ -29,15 +30,7 @@ void PaintRecord::add(const Spans& spans, BrushStyle style)
         parts_.push_back({style, {}});
     std::vector<Span>& into = parts_.back().spans;
     into.insert(into.end(), spans.spans().begin(), spans.spans().end());
-}
-
-QRect PaintRecord::bounds() const
-{
-    QRect box;
-    for (const Part& part : parts_)
-        for (const Span& s : part.spans)
-            box |= QRect(s.x0, s.y, s.x1 - s.x0, 1);
-    return box;
+    bounds_ |= spans.bounds();
 }
 
 } // namespace platform

@@ -38,12 +38,13 @@ public:
     const std::vector<Part>& parts() const { return parts_; }
     // Where the drawing left the pen position, if it moved it.
     std::optional<QPointF> penEnd() const { return penEnd_; }
-    QRect bounds() const;
+    QRect bounds() const { return bounds_; }
 
 private:
     const Canvas* canvas_ = nullptr;
     QSize size_;
     std::vector<Part> parts_;
+    QRect bounds_;
     std::optional<QPointF> penEnd_;
 };
 
