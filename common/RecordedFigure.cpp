@@ -18,15 +18,16 @@ RecordedFigure::Mapping RecordedFigure::mapping() const
     return {bench_.xView(), bench_.Image1Canvas().height()};
 }
 
-void RecordedFigure::draw(const std::function<void()>& paint)
+void RecordedFigure::draw(const std::function<void()>& paint, Values drawnFrom)
 {
     drawnWith_ = mapping();
+    drawnFrom_ = std::move(drawnFrom);
     platform::drawRecorded(bench_.Image1Canvas(), record_, paint);
 }
 
-void RecordedFigure::erase(const std::function<void()>& drawWhite)
+void RecordedFigure::erase(const std::function<void()>& drawWhite, const Values& erasedFrom)
 {
-    if (mapping() != drawnWith_)
+    if (mapping() != drawnWith_ || erasedFrom != drawnFrom_)
         record_.clear();
     platform::eraseFigure(bench_.Image1Canvas(), record_, name_, drawWhite);
 }
