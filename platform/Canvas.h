@@ -72,6 +72,8 @@ struct Font {
     int size() const;
 };
 
+class PaintRecord;
+
 // One drawing call as a canvas received it, for tests that check what was drawn.
 struct CanvasOp {
     enum class Kind { MoveTo, LineTo, Rectangle, Ellipse, Arc, Polygon, Polyline, FloodFill, TextOut };
@@ -89,8 +91,6 @@ struct CanvasOp {
 // pixel is changed once, and a figure's brush fills its inside without the outline. Every
 // coordinate is clipped in double before it is rasterised, so far points draw their visible
 // part; a NaN or infinite coordinate, or one beyond ±1e30, draws nothing.
-class PaintRecord;
-
 class Canvas {
 public:
     explicit Canvas(QImage& image);
