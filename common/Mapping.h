@@ -21,6 +21,8 @@ struct ViewRange {
     // left as -12.
     double leftStart() const;
 
+    bool operator==(const ViewRange&) const = default;
+
 private:
     // The edge on one side (-1 left, 1 right) as far from the program's centre.
     double fromCentre(int side) const;
@@ -33,6 +35,8 @@ struct XView {
 
     // Pixels per world unit along x.
     double scale() const;
+
+    bool operator==(const XView&) const = default;
 };
 
 // World to pixel, rounded half to even, as a double so that far points keep their value.

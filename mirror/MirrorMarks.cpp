@@ -12,6 +12,7 @@ namespace mirror {
 
 MirrorMarks::MirrorMarks(MirrorBench& bench)
     : bench_(bench)
+    , outline_(bench, "the mirror's outline")
 {
 }
 
@@ -29,7 +30,7 @@ void MirrorMarks::setMarks(platform::Color pen, platform::Color benchBrush, plat
 void MirrorMarks::Draw()
 {
     compute();
-    PaintOutline();
+    outline_.draw([this] { PaintOutline(); });
     if (bench_.Pfeile1Checked()) {
         DrawBemassung();
         DrawBrennpunkte();
@@ -39,7 +40,8 @@ void MirrorMarks::Draw()
 void MirrorMarks::Erase()
 {
     setMarks(platform::clWhite, platform::clWhite, platform::clWhite);
-    PaintOutline();
+    bench_.Image1Canvas().pen.width = Spiegeldicke;
+    outline_.erase([this] { PaintOutline(); });
     PaintBrennpunkte();
     PaintBemassung();
     PaintBemassungF();

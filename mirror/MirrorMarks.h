@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/RecordedFigure.h"
+
 #include "platform/Color.h"
 
 #include <QPointF>
@@ -20,14 +22,15 @@ struct MarkPlaces {
 // "Be&maßung" is checked, the blue disc F with its letter, the vertex line S and the focal line
 // F through the bench's lower half and into the strip, the arrow from F to S with "f" above it.
 // Every draw recomputes the mirror; every erase paints the same figures in white at the places
-// of the last draw.
+// of the last draw, the outline from the pixels its drawing painted while the bench maps as it
+// did.
 class MirrorMarks {
 public:
     virtual ~MirrorMarks() = default;
 
     void Draw();
     void Erase();
-    // The mirror's outline with the bench's current pen colour.
+    // The mirror's outline with the bench's current pen.
     virtual void PaintOutline() = 0;
     void PaintBrennpunkte();
     void DrawBrennpunkte();
@@ -50,6 +53,8 @@ protected:
 
 private:
     void setMarks(platform::Color pen, platform::Color benchBrush, platform::Color stripBrush);
+
+    common::RecordedFigure outline_;
 };
 
 } // namespace mirror

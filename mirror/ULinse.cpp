@@ -39,7 +39,6 @@ void Tlinse::PaintOutline()
 {
     const Model& m = bench_.model;
     platform::Canvas& canvas = bench_.Image1Canvas();
-    canvas.pen.width = Spiegeldicke;
     const auto x = [&m](int k) { return m.Pix[k].x() + Spiegeldicke; };
     canvas.Arc(x(1), m.Pix[1].y(), x(2), m.Pix[2].y(), x(3), m.Pix[3].y(), x(4), m.Pix[4].y());
 }

@@ -33,9 +33,7 @@ void TParabol::PaintOutline()
     std::vector<QPointF> pixels;
     for (const common::TWeltPunkt& p : ParabolaOutline(bench_.model.Parabel))
         pixels.emplace_back(bench_.ScreenXExact(p.x) + Spiegeldicke, bench_.ScreenYExact(p.y));
-    platform::Canvas& canvas = bench_.Image1Canvas();
-    canvas.pen.width = Spiegeldicke;
-    canvas.Polyline(pixels);
+    bench_.Image1Canvas().Polyline(pixels);
 }
 
 MarkPlaces TParabol::marks() const

@@ -9,6 +9,7 @@ namespace mirror {
 
 TPfeil::TPfeil(MirrorBench& bench)
     : bench_(bench)
+    , rays_(bench, "the mirror's rays")
 {
 }
 
@@ -32,17 +33,23 @@ void TPfeil::DrawStrahlen()
     m.RotDicke = m.Strahldicke;
     m.GruenDicke = m.Strahldicke2;
     bench_.Image1Canvas().pen.width = m.Strahldicke;
-    if (m.Strahldicke == 0)
-        return;
-    const MirrorBundle in = inputs();
-    ComputeFan(m.Pfeil, in);
-    m.Strahlen = TraceExakt(m.Pfeil, in);
-    PaintExakt(platform::clRed, platform::clGreen);
+    rays_.draw([&] {
+        if (m.Strahldicke == 0)
+            return;
+        const MirrorBundle in = inputs();
+        ComputeFan(m.Pfeil, in);
+        m.Strahlen = TraceExakt(m.Pfeil, in);
+        PaintExakt(platform::clRed, platform::clGreen);
+    });
 }
 
+// Rays of width 0 were not drawn.
 void TPfeil::EraseStrahlen()
 {
-    PaintExakt(platform::clWhite, platform::clWhite);
+    if (bench_.model.RotDicke == 0)
+        return;
+    setPen(platform::clWhite, bench_.model.RotDicke);
+    rays_.erase([this] { PaintExakt(platform::clWhite, platform::clWhite); });
 }
 
 // The red parts with the incoming rays' width, the green ones with the reflected rays' width
@@ -50,18 +57,20 @@ void TPfeil::EraseStrahlen()
 void TPfeil::PaintExakt(platform::Color red, platform::Color green)
 {
     const Model& m = bench_.model;
-    if (m.RotDicke == 0)
-        return;
-    platform::Pen& pen = bench_.Image1Canvas().pen;
     for (const TracedRay& ray : m.Strahlen) {
-        pen = {red, m.RotDicke, platform::PenStyle::Solid, platform::PenMode::Copy};
+        setPen(red, m.RotDicke);
         bench_.WorldPath(ray.incoming);
         if (m.GruenDicke == 0)
             continue;
-        pen = {green, m.GruenDicke, platform::PenStyle::Solid, platform::PenMode::Copy};
+        setPen(green, m.GruenDicke);
         bench_.WorldPath(ray.reflected);
     }
-    pen = {red, m.RotDicke, platform::PenStyle::Solid, platform::PenMode::Copy};
+    setPen(red, m.RotDicke);
+}
+
+void TPfeil::setPen(platform::Color color, int width)
+{
+    bench_.Image1Canvas().pen = {color, width, platform::PenStyle::Solid, platform::PenMode::Copy};
 }
 
 } // namespace mirror

@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/Hatch.h"
 #include "platform/LastFill.h"
+#include "platform/PaintRecord.h"
 #include "platform/Pixels.h"
 #include "platform/Raster.h"
 #include "platform/RasterOp.h"
@@ -116,14 +117,14 @@ Canvas::Canvas(QImage& image) : image_(image) {}
 void Canvas::MoveTo(double x, double y)
 {
     record(CanvasOp::Kind::MoveTo, {{x, y}});
-    penPos_ = QPointF(x, y);
+    movePen(QPointF(x, y));
 }
 
 void Canvas::LineTo(double x, double y)
 {
     record(CanvasOp::Kind::LineTo, {{x, y}});
     const QPointF path[] = {penPos_, QPointF(x, y)};
-    penPos_ = path[1];
+    movePen(path[1]);
     if (allDrawable(path))
         stroke(path);
 }
@@ -198,6 +199,8 @@ void Canvas::FloodFill(int x, int y, Color color, FillStyle style)
     Spans region = pixels();
     const RunPainter paint(image_, pen.mode, brush.color, brush.style);
     findRegion(image_, x, y, color, style, fillRuns_, region, paint);
+    if (paintRecord_)
+        paintRecord_->add(region, brush.style);
     damaged(region.bounds());
     if (brush.style == BrushStyle::Solid && RowMix(pen.mode, brush.color).ignoresPixel())
         lastFill_.remember(image_, rule, std::move(region));
@@ -312,6 +315,24 @@ void Canvas::setRecorder(std::vector<CanvasOp>* recorder)
     recorder_ = recorder;
 }
 
+void Canvas::setPaintRecord(PaintRecord* record)
+{
+    paintRecord_ = record;
+}
+
+void Canvas::eraseRecorded(PaintRecord& record)
+{
+    for (const PaintRecord::Part& part : record.parts()) {
+        const RunPainter white(image_, PenMode::Copy, clWhite, part.style);
+        for (const Span& s : part.spans)
+            white(s);
+    }
+    damaged(record.bounds());
+    if (record.penEnd())
+        penPos_ = *record.penEnd();
+    record.clear();
+}
+
 void Canvas::record(CanvasOp::Kind kind, std::vector<QPointF> points, const QString& text)
 {
     if (recorder_)
@@ -365,6 +386,15 @@ void Canvas::paint(const Spans& spans, Color color, BrushStyle style)
     const RunPainter paint(image_, pen.mode, color, style);
     for (const Span& s : spans.spans())
         paint(s);
+    if (paintRecord_)
+        paintRecord_->add(spans, style);
+}
+
+void Canvas::movePen(QPointF to)
+{
+    penPos_ = to;
+    if (paintRecord_)
+        paintRecord_->setPenEnd(to);
 }
 
 void Canvas::damaged(const QRect& rect) const

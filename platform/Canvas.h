@@ -74,6 +74,8 @@ struct Font {
     int size() const;
 };
 
+class PaintRecord;
+
 // One drawing call as a canvas received it, for tests that check what was drawn.
 struct CanvasOp {
     enum class Kind { MoveTo, LineTo, Rectangle, Ellipse, Arc, Polygon, Polyline, FloodFill, TextOut };
@@ -137,6 +139,15 @@ public:
     void setDamageListener(std::function<void(const QRect&)> listener);
     // While set, every drawing call is appended here as well.
     void setRecorder(std::vector<CanvasOp>* recorder);
+    bool recordsCalls() const { return recorder_ != nullptr; }
+    // While set, the pixels that every drawing call but TextOut paints are added to the record,
+    // and the pen position it leaves.
+    void setPaintRecord(PaintRecord* record);
+    // Paints the record's pixels white with a copy pen, each in the brush style it was painted
+    // in, tells the damage listener, moves the pen position to where the recorded drawing left
+    // it, and empties the record.
+    void eraseRecorded(PaintRecord& record);
+    const QImage& image() const { return image_; }
 
 private:
     void record(CanvasOp::Kind kind, std::vector<QPointF> points, const QString& text = {});
@@ -149,6 +160,7 @@ private:
                     const std::function<std::vector<QPointF>()>& border, bool closedBorder);
     void stroke(std::span<const QPointF> path);
     void paint(const Spans& spans, Color color, BrushStyle style);
+    void movePen(QPointF to);
     void damaged(const QRect& rect) const;
     Spans pixels() const;
     void fillCell(const QRect& cell, Color color);
@@ -168,6 +180,7 @@ private:
     QPointF penPos_;
     std::function<void(const QRect&)> damage_;
     std::vector<CanvasOp>* recorder_ = nullptr;
+    PaintRecord* paintRecord_ = nullptr;
     FoundRuns fillRuns_; // scratch of the flood fill
     LastFill lastFill_;
     mutable std::vector<std::unique_ptr<Face>> faces_;

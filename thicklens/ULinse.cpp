@@ -33,6 +33,7 @@ double halfOf(double pixels)
 
 Tlinse::Tlinse(LensBench& lensBench)
     : lensBench_(lensBench)
+    , planes_(lensBench, "the principal planes")
 {
 }
 
@@ -147,7 +148,7 @@ void Tlinse::Erase()
     setMarks(platform::clWhite, platform::clWhite, platform::clWhite);
     PaintOutline();
     eraseCutOffGlass();
-    PaintHauptebenen();
+    erasePlanes();
     PaintBrennpunkte();
     PaintBemassung();
     PaintBemassungF();
@@ -197,13 +198,23 @@ void Tlinse::ComputeHauptebenenPixels()
 
 void Tlinse::PaintHauptebenen()
 {
-    const Model& m = lensBench_.model;
+    paintPlaneLines();
+    paintPlaneLabels();
+}
+
+void Tlinse::paintPlaneLines()
+{
+    const double top = lensBench_.model.Pix[9].y() - 20;
+    const int H1 = bench().height();
+    common::paintLine(bench(), xH(), top, xH(), H1);
+    common::paintLine(bench(), xHStrich(), top, xHStrich(), H1);
+}
+
+void Tlinse::paintPlaneLabels()
+{
     platform::Canvas& canvas = bench();
-    const int H1 = lensBench_.Image1Canvas().height();
-    const double rim = m.Pix[9].y();
+    const double rim = lensBench_.model.Pix[9].y();
     const double top = rim - 20;
-    common::paintLine(canvas, xH(), top, xH(), H1);
-    common::paintLine(canvas, xHStrich(), top, xHStrich(), H1);
     canvas.brush.color = platform::clWhite;
     if (top >= 8) {
         canvas.TextOut(xH() - 4, rim - 28, QStringLiteral("H"));
@@ -224,13 +235,25 @@ void Tlinse::DrawHauptebenen()
     if (lensBench_.model.Kardinal.Afokal)
         return;
     ComputeHauptebenenPixels();
-    PaintHauptebenen();
+    planes_.draw([this] { paintPlaneLines(); }, planePlaces());
+    paintPlaneLabels();
 }
 
 void Tlinse::EraseHauptebenen()
 {
     setMarks(platform::clWhite, platform::clWhite, platform::clWhite);
-    PaintHauptebenen();
+    erasePlanes();
+}
+
+void Tlinse::erasePlanes()
+{
+    planes_.erase([this] { paintPlaneLines(); }, planePlaces());
+    paintPlaneLabels();
+}
+
+common::RecordedFigure::Values Tlinse::planePlaces() const
+{
+    return {xH(), xHStrich(), lensBench_.model.Pix[9].y()};
 }
 
 void Tlinse::PaintBrennpunkte()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/RecordedFigure.h"
+
 #include "platform/Color.h"
 
 namespace platform {
@@ -56,6 +58,12 @@ private:
     // font in the pen's colour.
     void setMarks(platform::Color pen, platform::Color benchBrush, platform::Color stripBrush);
     void paintFace(bool flat, int box, int flatFrom, int flatTo);
+    // The principal planes' lines down the bench, and their letters and ticks on the strip.
+    void paintPlaneLines();
+    void paintPlaneLabels();
+    void erasePlanes();
+    // What the planes' lines are drawn from beside the mapping.
+    common::RecordedFigure::Values planePlaces() const;
     void eraseCutOffGlass();
     // Positions on the bench's x: the vertices, the principal planes, the focal points.
     double xS() const;
@@ -66,6 +74,8 @@ private:
     double xFStrich() const;
 
     LensBench& lensBench_;
+    // The principal planes' lines on the bench.
+    common::RecordedFigure planes_;
 };
 
 } // namespace thicklens

@@ -9,6 +9,7 @@ namespace thicklens {
 
 TPfeil::TPfeil(LensBench& lensBench)
     : lensBench_(lensBench)
+    , rays_(lensBench, "the thick lens's rays")
 {
 }
 
@@ -30,17 +31,19 @@ void TPfeil::DrawStrahlen()
     m.ExaktStrahlen.clear();
     m.HauptStrahlen.clear();
     bench().pen = {platform::clRed, m.Strahldicke, platform::PenStyle::Solid, platform::PenMode::Copy};
-    if (m.Strahldicke == 0)
-        return;
-    if (lensBench_.BexaktChecked()) {
-        ComputeFan(m.Pfeil, m.Linse, inputs());
-        PaintExakt();
-    }
-    if (lensBench_.BHauptChecked()) {
-        InitHauptStrahl();
-        bench().pen.color = platform::clGreen;
-        PaintHaupt();
-    }
+    rays_.draw([&] {
+        if (m.Strahldicke == 0)
+            return;
+        if (lensBench_.BexaktChecked()) {
+            ComputeFan(m.Pfeil, m.Linse, inputs());
+            PaintExakt();
+        }
+        if (lensBench_.BHauptChecked()) {
+            InitHauptStrahl();
+            bench().pen.color = platform::clGreen;
+            PaintHaupt();
+        }
+    });
 }
 
 void TPfeil::EraseStrahlen()
@@ -49,8 +52,10 @@ void TPfeil::EraseStrahlen()
     if (m.StrahlenDicke == 0)
         return;
     bench().pen = {platform::clWhite, m.StrahlenDicke, platform::PenStyle::Solid, platform::PenMode::Copy};
-    paintRays(m.ExaktStrahlen);
-    paintSegments(m.HauptStrahlen);
+    rays_.erase([&] {
+        paintRays(m.ExaktStrahlen);
+        paintSegments(m.HauptStrahlen);
+    });
 }
 
 void TPfeil::EraseWithPrevious()

@@ -3,6 +3,8 @@
 #include "thicklens/Construction.h"
 #include "thicklens/ExactRays.h"
 
+#include "common/RecordedFigure.h"
+
 #include <vector>
 
 namespace platform {
@@ -16,7 +18,8 @@ class LensBench;
 // The light bundle of the thick lens: a point source or a parallel beam, its rays traced
 // exactly through both faces in red and, beside them, the construction at the principal
 // planes in green, as the refraction dialog chooses. An erase paints the rays of the last
-// drawing once more in white with their pen width, however the values have changed since.
+// drawing once more in white with their pen width, however the values have changed since: the
+// pixels that drawing painted, while the bench maps as it did.
 class TPfeil {
 public:
     explicit TPfeil(LensBench& lensBench);
@@ -41,6 +44,7 @@ private:
     void paintSegments(const std::vector<Segment>& segments);
 
     LensBench& lensBench_;
+    common::RecordedFigure rays_;
 };
 
 } // namespace thicklens

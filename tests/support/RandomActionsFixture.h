@@ -6,10 +6,13 @@
 #include "support/RandomUser.h"
 #include "support/TypedTexts.h"
 
+#include "platform/RecordedErase.h"
+
 #include <QString>
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -20,7 +23,8 @@ namespace testing_support {
 // BenchWindow) and its random user `User`, whose fields() are the value fields, each with the
 // model value it holds. It plays a run on a fresh window and keeps, for the checks after each
 // action, the model and the field texts the action started from, and the texts that Enter left
-// in the fields.
+// in the fields. Every erase from a record is checked against the figure's own erase, and a
+// difference fails the action it came in.
 template <class Window, class User>
 class RandomActionsFixture : public Window {
 protected:
@@ -36,12 +40,20 @@ protected:
         this->open(run.screen.c_str());
         User user(this->form(), run.seed);
         user_ = &user;
+        std::vector<std::string> mismatches;
+        platform::setEraseCheck([&mismatches](const std::string& figure, const std::string& difference) {
+            mismatches.push_back(figure + ": " + difference);
+        });
         rememberStart();
-        playRandomRun(run, user, [this](const PlayedAction& action) {
+        playRandomRun(run, user, [&](const PlayedAction& action) {
             typedTexts_.forgetRewritten();
             expectConsistentAfter(action);
+            for (const std::string& mismatch : mismatches)
+                ADD_FAILURE() << "an erase from its record left otherwise than the figure's erase, " << mismatch;
+            mismatches.clear();
             rememberStart();
         });
+        platform::setEraseCheck({});
         user_ = nullptr;
     }
 

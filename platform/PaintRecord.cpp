@@ -1,0 +1,36 @@
+#include "platform/PaintRecord.h"
+
+namespace platform {
+
+void PaintRecord::start(const Canvas& canvas)
+{
+    clear();
+    canvas_ = &canvas;
+    size_ = QSize(canvas.width(), canvas.height());
+}
+
+void PaintRecord::clear()
+{
+    canvas_ = nullptr;
+    parts_.clear();
+    bounds_ = QRect();
+    penEnd_.reset();
+}
+
+bool PaintRecord::holdsFor(const Canvas& canvas) const
+{
+    return canvas_ == &canvas && size_ == QSize(canvas.width(), canvas.height());
+}
+
+void PaintRecord::add(const Spans& spans, BrushStyle style)
+{
+    if (spans.empty())
+        return;
+    if (parts_.empty() || parts_.back().style != style)
+        parts_.push_back({style, {}});
+    std::vector<Span>& into = parts_.back().spans;
+    into.insert(into.end(), spans.spans().begin(), spans.spans().end());
+    bounds_ |= spans.bounds();
+}
+
+} // namespace platform
