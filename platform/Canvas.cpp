@@ -193,6 +193,10 @@ void Canvas::FloodFill(int x, int y, Color color, FillStyle style)
     record(CanvasOp::Kind::FloodFill, {{double(x), double(y)}});
     if (brush.style == BrushStyle::Clear)
         return;
+    if (onlyRecords()) {
+        paintRecord_->markUntracked();
+        return;
+    }
     const LastFill::Rule rule{color, style, brush.color};
     if (lastFill_.repeats(image_, rule, x, y))
         return;
@@ -213,6 +217,10 @@ void Canvas::TextOut(double x, double y, const QString& text)
     record(CanvasOp::Kind::TextOut, {{x, y}}, text);
     if (!allDrawable({x, y}))
         return;
+    if (onlyRecords()) {
+        paintRecord_->markUntracked();
+        return;
+    }
     const QPointF rounded(roundHalfEven(x), roundHalfEven(y));
     const QString shown = shownText(font, text);
     const TextStamp& stamp = face().stamps.of(shown);
@@ -315,9 +323,15 @@ void Canvas::setRecorder(std::vector<CanvasOp>* recorder)
     recorder_ = recorder;
 }
 
-void Canvas::setPaintRecord(PaintRecord* record)
+void Canvas::setPaintRecord(PaintRecord* record, bool paint)
 {
     paintRecord_ = record;
+    paintsRecorded_ = paint;
+}
+
+bool Canvas::onlyRecords() const
+{
+    return paintRecord_ && !paintsRecorded_;
 }
 
 void Canvas::eraseRecorded(PaintRecord& record)
@@ -383,11 +397,13 @@ void Canvas::paint(const Spans& spans, Color color, BrushStyle style)
 {
     if (spans.empty())
         return;
+    if (paintRecord_)
+        paintRecord_->add(spans, style);
+    if (onlyRecords())
+        return;
     const RunPainter paint(image_, pen.mode, color, style);
     for (const Span& s : spans.spans())
         paint(s);
-    if (paintRecord_)
-        paintRecord_->add(spans, style);
 }
 
 void Canvas::movePen(QPointF to)

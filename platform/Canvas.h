@@ -141,13 +141,18 @@ public:
     void setRecorder(std::vector<CanvasOp>* recorder);
     bool recordsCalls() const { return recorder_ != nullptr; }
     // While set, the pixels that every drawing call but TextOut paints are added to the record,
-    // and the pen position it leaves.
-    void setPaintRecord(PaintRecord* record);
+    // and the pen position it leaves. Without `paint`, the pixels are only added and nothing is
+    // drawn; a flood fill or a text, whose pixels that cannot say, then only marks the record
+    // untracked.
+    void setPaintRecord(PaintRecord* record, bool paint = true);
     // Paints the record's pixels white with a copy pen, each in the brush style it was painted
     // in, tells the damage listener, moves the pen position to where the recorded drawing left
     // it, and empties the record.
     void eraseRecorded(PaintRecord& record);
     const QImage& image() const { return image_; }
+    // The image itself, for a check that puts back pixels it saved; drawing goes through the
+    // calls above.
+    QImage& image() { return image_; }
 
 private:
     void record(CanvasOp::Kind kind, std::vector<QPointF> points, const QString& text = {});
@@ -161,6 +166,7 @@ private:
     void stroke(std::span<const QPointF> path);
     void paint(const Spans& spans, Color color, BrushStyle style);
     void movePen(QPointF to);
+    bool onlyRecords() const;
     void damaged(const QRect& rect) const;
     Spans pixels() const;
     void fillCell(const QRect& cell, Color color);
@@ -181,6 +187,7 @@ private:
     std::function<void(const QRect&)> damage_;
     std::vector<CanvasOp>* recorder_ = nullptr;
     PaintRecord* paintRecord_ = nullptr;
+    bool paintsRecorded_ = true;
     FoundRuns fillRuns_; // scratch of the flood fill
     LastFill lastFill_;
     mutable std::vector<std::unique_ptr<Face>> faces_;

@@ -15,6 +15,7 @@ void PaintRecord::clear()
     parts_.clear();
     bounds_ = QRect();
     penEnd_.reset();
+    tracked_ = true;
 }
 
 bool PaintRecord::holdsFor(const Canvas& canvas) const

@@ -35,6 +35,10 @@ public:
     void add(const Spans& spans, BrushStyle style);
     void setPenEnd(QPointF end) { penEnd_ = end; }
 
+    // A drawing that only recorded met a call whose pixels it could not record.
+    void markUntracked() { tracked_ = false; }
+    bool tracked() const { return tracked_; }
+
     const std::vector<Part>& parts() const { return parts_; }
     // Where the drawing left the pen position, if it moved it.
     std::optional<QPointF> penEnd() const { return penEnd_; }
@@ -46,6 +50,7 @@ private:
     std::vector<Part> parts_;
     QRect bounds_;
     std::optional<QPointF> penEnd_;
+    bool tracked_ = true;
 };
 
 } // namespace platform

@@ -12,10 +12,11 @@ class PaintRecord;
 // own erase would have: the figure and what differed.
 using EraseMismatch = std::function<void(const std::string& figure, const std::string& difference)>;
 
-// The check mode, off in the programs: while a listener is set, every erase from a record runs
-// on a copy of the image, the figure's own erase runs on the image itself, and the two are
-// compared pixel for pixel, with the pen, the brush and the pen position they leave. An empty
-// listener turns it off.
+// The check mode, off in the programs: while a listener is set, every erase from a record is
+// compared with the figure's own erase, pixel for pixel on every pixel either paints (on the
+// whole image where the figure's erase fills or writes text), and by the pen, the brush and the
+// pen position they leave; the image is left as the record's erase leaves it. An empty listener
+// turns it off.
 void setEraseCheck(EraseMismatch listener);
 
 // Draws a figure by `paint` on the canvas and keeps what it painted in the record, in place of

@@ -217,8 +217,15 @@ public:
 
 } // namespace
 
-TEST(PaintRecordTest, CheckModeAcceptsTheSameFigureAndLeavesTheFiguresOwnErase)
+// The check leaves the image and the pen as the erase from the record leaves them without it.
+TEST(PaintRecordTest, CheckModeAcceptsTheSameFigureAndLeavesTheImageAsWithoutIt)
 {
+    CanvasFixture unchecked;
+    underlay(unchecked.canvas);
+    ErasedFigure plain(unchecked.canvas);
+    plain.draw(hatchedTriangle);
+    plain.erase(hatchedTriangle);
+
     EraseCheckOn check;
     CanvasFixture f;
     underlay(f.canvas);
@@ -226,8 +233,29 @@ TEST(PaintRecordTest, CheckModeAcceptsTheSameFigureAndLeavesTheFiguresOwnErase)
     figure.draw(hatchedTriangle);
     figure.erase(hatchedTriangle);
     EXPECT_TRUE(check.reports.empty()) << check.reports.front();
-    EXPECT_EQ(figure.ownErases, 1);
     EXPECT_EQ(f.count(clRed), 0);
+    EXPECT_EQ(firstDifference(f.image, unchecked.image), std::nullopt);
+    EXPECT_EQ(f.canvas.penPos(), unchecked.canvas.penPos());
+}
+
+// An erase that writes text cannot name its pixels beforehand; its whitened cell over the blue
+// is still found.
+TEST(PaintRecordTest, CheckModeReportsAnEraseThatAlsoWritesText)
+{
+    EraseCheckOn check;
+    CanvasFixture f;
+    underlay(f.canvas);
+    ErasedFigure figure(f.canvas);
+    figure.draw(wideLine);
+    f.canvas.pen = {clWhite, 5, PenStyle::Solid, PenMode::Copy};
+    f.canvas.brush = {clWhite, BrushStyle::Solid};
+    eraseFigure(f.canvas, figure.record, "figure", [&] {
+        wideLine(f.canvas, clWhite);
+        f.canvas.font.color = clWhite;
+        f.canvas.TextOut(24, 14, QStringLiteral("F"));
+    });
+    ASSERT_EQ(check.reports.size(), 1u);
+    EXPECT_EQ(check.reports.front().rfind("figure: pixel (", 0), 0u) << check.reports.front();
 }
 
 // A figure recorded as one line and erased as another is reported, named, at a pixel where
