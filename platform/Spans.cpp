@@ -4,6 +4,11 @@
 
 namespace platform {
 
+void Spans::append(const Span& s)
+{
+    spans_.push_back(s);
+}
+
 namespace {
 
 bool before(const Span& a, const Span& b)

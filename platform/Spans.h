@@ -51,7 +51,7 @@ public:
         if (!spans_.empty() && spans_.back().y == y && spans_.back().x1 == x0)
             spans_.back().x1 = int(x1);
         else
-            spans_.push_back({y, int(x0), int(x1)});
+            append({y, int(x0), int(x1)});
     }
     // The pixels of row y whose centres lie in [from, to].
     void addCentres(int y, double from, double to)
@@ -79,6 +79,9 @@ public:
     QRect bounds() const;
 
 private:
+    // Out of line, so that the vector's growth does not weigh on every inline add.
+    void append(const Span& s);
+
     QRect clip_;
     std::vector<Span> spans_;
 };

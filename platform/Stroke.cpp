@@ -2,6 +2,7 @@
 
 #include "platform/Clip.h"
 #include "platform/Pixels.h"
+#include "platform/StepEstimate.h"
 
 #include <QPoint>
 
@@ -56,17 +57,6 @@ double nearest(double v)
     return std::floor(v + 0.5);
 }
 
-// The floor of an estimate, when every value within error of it has that same floor. The
-// rasterisers estimate a row's or a step's edge by a fixed step per row from its neighbour's
-// and keep the exact formula for the rare edges that lie this near a whole number.
-std::optional<double> sureFloor(double estimate, double error)
-{
-    const double whole = std::floor(estimate);
-    if (std::abs(estimate - whole - 0.5) < 0.5 - error)
-        return whole;
-    return std::nullopt;
-}
-
 double major(const QPointF& p, bool xMajor)
 {
     return xMajor ? p.x() : p.y();
@@ -95,16 +85,12 @@ public:
           minorFrom_(minor(a, xMajor_)),
           rise_(minor(b, xMajor_) - minorFrom_),
           direction_(to_ >= from_ ? 1 : -1),
-          slope_(rise_ / (to_ - from_)),
-          estimateAt0_(minorFrom_ + 0.5 - from_ * slope_)
+          rounded_(roundedMinor(image))
     {
         const double low = xMajor_ ? image.left() : image.top();
         const double high = xMajor_ ? image.right() : image.bottom();
         imageFirst_ = std::min(direction_ * low, direction_ * high);
         imageLast_ = std::max(direction_ * low, direction_ * high);
-        const double farthest = std::max(std::abs(low), std::abs(high)) + 1;
-        const double scale = std::abs(minorFrom_) + (std::abs(from_) + farthest) * std::abs(slope_) + 1;
-        error_ = scale < 0x1p29 ? scale * 0x1p-45 : std::numeric_limits<double>::infinity();
     }
 
     bool xMajor() const { return xMajor_; }
@@ -129,12 +115,23 @@ public:
 
     QPoint pixelAt(int m) const
     {
-        const std::optional<double> estimated = sureFloor(estimateAt0_ + m * slope_, error_);
+        const std::optional<std::int64_t> estimated = rounded_.floorAt(m);
         const int n = estimated ? int(*estimated) : heldToInt(nearest(minorAt(m)));
         return xMajor_ ? QPoint(m, n) : QPoint(n, m);
     }
 
 private:
+    // The line's minor coordinate plus 1/2 at the image's major coordinates: its floor is the
+    // pixel's.
+    StepEstimate roundedMinor(const QRect& image) const
+    {
+        const double slope = rise_ / (to_ - from_);
+        const double farthest = xMajor_ ? std::max(std::abs(image.left()), std::abs(image.right()))
+                                        : std::max(std::abs(image.top()), std::abs(image.bottom()));
+        const double scale = std::abs(minorFrom_) + (std::abs(from_) + farthest + 1) * std::abs(slope) + 1;
+        return StepEstimate(minorFrom_ + 0.5 - from_ * slope, slope, scale);
+    }
+
     // Multiplied before it is divided, so that between whole points a tie stays exact.
     double minorAt(double m) const { return minorFrom_ + (m - from_) * rise_ / (to_ - from_); }
 
@@ -160,9 +157,7 @@ private:
     double minorFrom_;
     double rise_;
     int direction_;
-    double slope_; // the minor change per major step
-    double estimateAt0_; // the line's rounded-up minor coordinate, plus 1/2, at major 0
-    double error_;
+    StepEstimate rounded_;
     double imageFirst_;
     double imageLast_;
 };
@@ -251,16 +246,13 @@ public:
         const double high = std::max(a.y(), a.y() + d.y()) - r - 1;
         first_ = std::max(top, firstCentreFrom(low));
         last_ = std::min(bottom, lastCentreUpTo(high));
-        slope_ = d.x() / d.y();
+        const double slope = d.x() / d.y();
         const double half = rl / std::abs(d.y());
-        const double centre = a.x() - 0.5 + (0.5 - a.y()) * slope_;
-        lowAt0_ = centre - half;
-        highAt0_ = centre + half;
+        const double centre = a.x() - 0.5 + (0.5 - a.y()) * slope;
         const double farthestRow = std::max(std::abs(double(first_)), std::abs(double(last_)));
-        const double scale = std::abs(a.x()) + (std::abs(a.y()) + farthestRow + 1) * std::abs(slope_) + half + 1;
-        error_ = scale * 0x1p-45;
-        if (!(scale < 0x1p29))
-            last_ = first_ - 1;
+        const double scale = std::abs(a.x()) + (std::abs(a.y()) + farthestRow + 1) * std::abs(slope) + half + 1;
+        low_ = StepEstimate(centre - half, slope, scale);
+        high_ = StepEstimate(centre + half, slope, scale);
     }
 
     // Adds the row's pixels and returns true, unless the row is not one of these rows or an
@@ -269,13 +261,11 @@ public:
     {
         if (row < first_ || row > last_)
             return false;
-        const double low = lowAt0_ + row * slope_;
-        const double high = highAt0_ + row * slope_;
-        const std::optional<double> beforeFirst = sureFloor(low, error_);
-        const std::optional<double> last = sureFloor(high, error_);
+        const std::optional<std::int64_t> beforeFirst = low_.floorAt(row);
+        const std::optional<std::int64_t> last = high_.floorAt(row);
         if (!beforeFirst || !last)
             return false;
-        spans.add(row, std::int64_t(*beforeFirst) + 1, std::int64_t(*last) + 1);
+        spans.add(row, *beforeFirst + 1, *last + 1);
         return true;
     }
 
@@ -283,10 +273,10 @@ private:
 
     int first_ = 0;
     int last_ = -1;
-    double slope_ = 0;
-    double lowAt0_ = 0; // the edges' columns, less half a pixel, at row 0
-    double highAt0_ = 0;
-    double error_ = 0;
+    // The edges' columns less half a pixel: their ceiling and floor are the row's first and
+    // last pixel.
+    StepEstimate low_;
+    StepEstimate high_;
 };
 
 // The points within r of the segment ab: where they meet the row centre line y.
