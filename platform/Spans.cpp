@@ -4,29 +4,9 @@
 
 namespace platform {
 
-void Spans::add(int y, std::int64_t x0, std::int64_t x1)
+void Spans::append(const Span& s)
 {
-    if (y < clip_.top() || y > clip_.bottom())
-        return;
-    x0 = std::max<std::int64_t>(x0, clip_.left());
-    x1 = std::min<std::int64_t>(x1, std::int64_t(clip_.right()) + 1);
-    if (x0 >= x1)
-        return;
-    Span* last = spans_.empty() ? nullptr : &spans_.back();
-    if (last && last->y == y && last->x1 == x0)
-        last->x1 = int(x1);
-    else
-        spans_.push_back({y, int(x0), int(x1)});
-}
-
-void Spans::addCentres(int y, double from, double to)
-{
-    add(y, firstCentreFrom(from), std::int64_t(lastCentreUpTo(to)) + 1);
-}
-
-void Spans::addPixel(int x, int y)
-{
-    add(y, x, std::int64_t(x) + 1);
+    spans_.push_back(s);
 }
 
 namespace {

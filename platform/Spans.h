@@ -38,11 +38,27 @@ public:
     explicit Spans(const QRect& clip) : clip_(clip) {}
 
     const QRect& clip() const { return clip_; }
-    // Pixels x0..x1-1 of row y, cut to the clip rectangle.
-    void add(int y, std::int64_t x0, std::int64_t x1);
+    // Pixels x0..x1-1 of row y, cut to the clip rectangle. Inline, as the rasterisers call it
+    // for every row of every figure.
+    void add(int y, std::int64_t x0, std::int64_t x1)
+    {
+        if (y < clip_.top() || y > clip_.bottom())
+            return;
+        x0 = std::max<std::int64_t>(x0, clip_.left());
+        x1 = std::min<std::int64_t>(x1, std::int64_t(clip_.right()) + 1);
+        if (x0 >= x1)
+            return;
+        if (!spans_.empty() && spans_.back().y == y && spans_.back().x1 == x0)
+            spans_.back().x1 = int(x1);
+        else
+            append({y, int(x0), int(x1)});
+    }
     // The pixels of row y whose centres lie in [from, to].
-    void addCentres(int y, double from, double to);
-    void addPixel(int x, int y);
+    void addCentres(int y, double from, double to)
+    {
+        add(y, firstCentreFrom(from), std::int64_t(lastCentreUpTo(to)) + 1);
+    }
+    void addPixel(int x, int y) { add(y, x, std::int64_t(x) + 1); }
     // Room for as many more spans; grows by doubling, so that a figure of many segments,
     // each asking for its own rows, is not copied once per segment.
     void reserve(std::size_t more)
@@ -63,6 +79,9 @@ public:
     QRect bounds() const;
 
 private:
+    // Out of line, so that the vector's growth does not weigh on every inline add.
+    void append(const Span& s);
+
     QRect clip_;
     std::vector<Span> spans_;
 };

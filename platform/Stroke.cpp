@@ -2,12 +2,15 @@
 
 #include "platform/Clip.h"
 #include "platform/Pixels.h"
+#include "platform/StepEstimate.h"
 
 #include <QPoint>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -71,21 +74,30 @@ double minor(const QPointF& p, bool xMajor)
 // that pixel's diamond. The pixels of one segment are 8-connected; where two segments meet,
 // the first leaves off next to where the second begins, so lines drawn on from a point, in
 // one call or in several, join without a gap. Between whole points they are Bresenham's
-// pixels without the last one. The segment must have some length.
+// pixels without the last one. The segment must have some length. Only pixels of the image
+// are asked for; along the major axis the others lie outside it.
 class MajorLine {
 public:
-    MajorLine(const QPointF& a, const QPointF& b)
+    MajorLine(const QPointF& a, const QPointF& b, const QRect& image)
         : xMajor_(std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y())),
           from_(major(a, xMajor_)),
           to_(major(b, xMajor_)),
           minorFrom_(minor(a, xMajor_)),
           rise_(minor(b, xMajor_) - minorFrom_),
-          direction_(to_ >= from_ ? 1 : -1)
+          direction_(to_ >= from_ ? 1 : -1),
+          rounded_(roundedMinor(image))
     {
+        const double low = xMajor_ ? image.left() : image.top();
+        const double high = xMajor_ ? image.right() : image.bottom();
+        imageFirst_ = std::min(direction_ * low, direction_ * high);
+        imageLast_ = std::max(direction_ * low, direction_ * high);
     }
 
     bool xMajor() const { return xMajor_; }
     int direction() const { return direction_; }
+    // The image's first and last pixel along the major axis, counted in the direction of travel.
+    double imageFirst() const { return imageFirst_; }
+    double imageLast() const { return imageLast_; }
 
     // The major coordinates of the first and the last pixel painted; when the segment paints
     // none, last lies one step before first.
@@ -103,11 +115,23 @@ public:
 
     QPoint pixelAt(int m) const
     {
-        const int n = heldToInt(nearest(minorAt(m)));
+        const std::optional<std::int64_t> estimated = rounded_.floorAt(m);
+        const int n = estimated ? int(*estimated) : heldToInt(nearest(minorAt(m)));
         return xMajor_ ? QPoint(m, n) : QPoint(n, m);
     }
 
 private:
+    // The line's minor coordinate plus 1/2 at the image's major coordinates: its floor is the
+    // pixel's.
+    StepEstimate roundedMinor(const QRect& image) const
+    {
+        const double slope = rise_ / (to_ - from_);
+        const double farthest = xMajor_ ? std::max(std::abs(image.left()), std::abs(image.right()))
+                                        : std::max(std::abs(image.top()), std::abs(image.bottom()));
+        const double scale = std::abs(minorFrom_) + (std::abs(from_) + farthest + 1) * std::abs(slope) + 1;
+        return StepEstimate(minorFrom_ + 0.5 - from_ * slope, slope, scale);
+    }
+
     // Multiplied before it is divided, so that between whole points a tie stays exact.
     double minorAt(double m) const { return minorFrom_ + (m - from_) * rise_ / (to_ - from_); }
 
@@ -133,6 +157,9 @@ private:
     double minorFrom_;
     double rise_;
     int direction_;
+    StepEstimate rounded_;
+    double imageFirst_;
+    double imageLast_;
 };
 
 // Width 1: the pixels of MajorLine, the dash pattern counted from the segment's first pixel
@@ -150,7 +177,7 @@ public:
     {
         if (a.x() == b.x() && a.y() == b.y())
             return;
-        const MajorLine line(a, b);
+        const MajorLine line(a, b, painted_.clip());
         QPointF start = a;
         QPointF end = b;
         if (clipSegment(start, end, clip_))
@@ -167,9 +194,11 @@ private:
         const double first = direction * line.first();
         const double last = direction * line.last();
         const int from = heldToInt(std::max(first, direction * nearest(major(start, line.xMajor()))));
-        const int to = heldToInt(std::min(last, direction * nearest(major(end, line.xMajor()))));
-        int step = (phase_ + pattern_.phaseOf(from - first)) % pattern_.length();
-        for (int p = from; p <= to; ++p, ++step) {
+        const int to = std::min(heldToInt(std::min(last, direction * nearest(major(end, line.xMajor())))), int(line.imageLast()));
+        // The steps before the image paint nothing; they only move the dash pattern on.
+        const int shown = std::max(from, int(line.imageFirst()));
+        int step = int((phase_ + pattern_.phaseOf(from - first) + (std::int64_t(shown) - from)) % pattern_.length());
+        for (int p = shown; p <= to; ++p, ++step) {
             const QPoint pixel = line.pixelAt(direction * p);
             (pattern_.on(step) ? painted_ : gaps_).addPixel(pixel.x(), pixel.y());
         }
@@ -199,6 +228,57 @@ struct Extent {
     }
 };
 
+// Where a capsule's row lies far enough from both ends that neither end's disc nor the cut
+// across either end reaches into it, only the capsule's two long edges bound the row: lines
+// whose column moves by a fixed step per row. Each edge is estimated from its row, with a
+// bound on how far both the estimate and the exact formula can stray from the true value; a
+// row is added here only where no pixel-centre boundary lies within that bound of either edge,
+// so that it gets exactly the pixels the exact formula would give.
+class LongEdges {
+public:
+    // For the capsule around a + t·d, t in [0, 1], of radius r and r·|d| = rl, over the rows
+    // top..bottom.
+    LongEdges(const QPointF& a, const QPointF& d, double r, double rl, int top, int bottom)
+    {
+        if (d.y() == 0)
+            return;
+        const double low = std::min(a.y(), a.y() + d.y()) + r + 1;
+        const double high = std::max(a.y(), a.y() + d.y()) - r - 1;
+        first_ = std::max(top, firstCentreFrom(low));
+        last_ = std::min(bottom, lastCentreUpTo(high));
+        const double slope = d.x() / d.y();
+        const double half = rl / std::abs(d.y());
+        const double centre = a.x() - 0.5 + (0.5 - a.y()) * slope;
+        const double farthestRow = std::max(std::abs(double(first_)), std::abs(double(last_)));
+        const double scale = std::abs(a.x()) + (std::abs(a.y()) + farthestRow + 1) * std::abs(slope) + half + 1;
+        low_ = StepEstimate(centre - half, slope, scale);
+        high_ = StepEstimate(centre + half, slope, scale);
+    }
+
+    // Adds the row's pixels and returns true, unless the row is not one of these rows or an
+    // edge lies too near a boundary.
+    bool add(int row, Spans& spans) const
+    {
+        if (row < first_ || row > last_)
+            return false;
+        const std::optional<std::int64_t> beforeFirst = low_.floorAt(row);
+        const std::optional<std::int64_t> last = high_.floorAt(row);
+        if (!beforeFirst || !last)
+            return false;
+        spans.add(row, *beforeFirst + 1, *last + 1);
+        return true;
+    }
+
+private:
+
+    int first_ = 0;
+    int last_ = -1;
+    // The edges' columns less half a pixel: their ceiling and floor are the row's first and
+    // last pixel.
+    StepEstimate low_;
+    StepEstimate high_;
+};
+
 // The points within r of the segment ab: where they meet the row centre line y.
 class Capsule {
 public:
@@ -212,21 +292,28 @@ public:
         const QRect& clip = spans.clip();
         const int top = std::max(firstCentreFrom(std::min(a_.y(), b_.y()) - r_), clip.top());
         const int bottom = std::min(lastCentreUpTo(std::max(a_.y(), b_.y()) + r_), clip.bottom());
-        if (top <= bottom)
-            spans.reserve(std::size_t(bottom - top + 1));
-        for (int row = top; row <= bottom; ++row) {
-            double lo = std::numeric_limits<double>::infinity();
-            double hi = -lo;
-            const double y = row + 0.5;
-            include(disc(a_, y), lo, hi);
-            include(disc(b_, y), lo, hi);
-            include(body(y), lo, hi);
-            if (lo <= hi)
-                spans.addCentres(row, lo, hi);
-        }
+        if (top > bottom)
+            return;
+        spans.reserve(std::size_t(bottom - top + 1));
+        const LongEdges edges(a_, d_, r_, r_ * length_, top, bottom);
+        for (int row = top; row <= bottom; ++row)
+            if (!edges.add(row, spans))
+                addExactRow(row, spans);
     }
 
 private:
+    void addExactRow(int row, Spans& spans) const
+    {
+        double lo = std::numeric_limits<double>::infinity();
+        double hi = -lo;
+        const double y = row + 0.5;
+        include(disc(a_, y), lo, hi);
+        include(disc(b_, y), lo, hi);
+        include(body(y), lo, hi);
+        if (lo <= hi)
+            spans.addCentres(row, lo, hi);
+    }
+
     static void include(const Extent& e, double& lo, double& hi)
     {
         if (e.lo <= e.hi) {
