@@ -1,5 +1,7 @@
 #include "platform/RasterOp.h"
 
+#include <cstring>
+
 namespace platform {
 
 namespace {
@@ -43,9 +45,20 @@ void forEachPixel(QRgb* pixels, int count, Pixel pixel)
         pixels[i] = pixel(pixels[i]);
 }
 
+// Four pixels at a time; the last four may overlap the ones before, which a fill allows. Most
+// runs of a figure are a few pixels long, so this avoids a tail of single pixels.
 void fillRow(QRgb* pixels, int count, QRgb color)
 {
-    forEachPixel(pixels, count, [color](QRgb) { return color; });
+    if (count < 4) {
+        for (int i = 0; i < count; ++i)
+            pixels[i] = color;
+        return;
+    }
+    using Four = QRgb __attribute__((vector_size(16)));
+    const Four four = {color, color, color, color};
+    for (int i = 0; i + 4 < count; i += 4)
+        std::memcpy(pixels + i, &four, sizeof four);
+    std::memcpy(pixels + count - 4, &four, sizeof four);
 }
 
 } // namespace

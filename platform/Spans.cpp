@@ -1,6 +1,7 @@
 #include "platform/Spans.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 
@@ -46,13 +47,19 @@ void Spans::normalise()
     if (!std::is_sorted(spans_.begin(), spans_.end(), before))
         sortByRow(spans_);
     std::size_t kept = 0;
+    int left = std::numeric_limits<int>::max();
+    int right = std::numeric_limits<int>::min();
     for (const Span& s : spans_) {
+        left = std::min(left, s.x0);
+        right = std::max(right, s.x1);
         if (kept > 0 && spans_[kept - 1].y == s.y && spans_[kept - 1].x1 >= s.x0)
             spans_[kept - 1].x1 = std::max(spans_[kept - 1].x1, s.x1);
         else
             spans_[kept++] = s;
     }
     spans_.resize(kept);
+    bounds_ = spans_.empty() ? QRect() : QRect(QPoint(left, spans_.front().y), QPoint(right - 1, spans_.back().y));
+    boundsHeld_ = true;
 }
 
 void Spans::subtract(const Spans& other)
@@ -74,6 +81,7 @@ void Spans::subtract(const Spans& other)
             kept.push_back({s.y, from, s.x1});
     }
     spans_.swap(kept);
+    boundsHeld_ = false;
 }
 
 bool Spans::contains(int x, int y) const
@@ -84,6 +92,8 @@ bool Spans::contains(int x, int y) const
 
 QRect Spans::bounds() const
 {
+    if (boundsHeld_)
+        return bounds_;
     if (spans_.empty())
         return {};
     int top = spans_.front().y;

@@ -48,6 +48,7 @@ public:
         x1 = std::min<std::int64_t>(x1, std::int64_t(clip_.right()) + 1);
         if (x0 >= x1)
             return;
+        boundsHeld_ = false;
         if (!spans_.empty() && spans_.back().y == y && spans_.back().x1 == x0)
             spans_.back().x1 = int(x1);
         else
@@ -68,7 +69,8 @@ public:
             spans_.reserve(std::max(needed, 2 * spans_.capacity()));
     }
 
-    // Sorts the spans by row and column and merges the ones that touch or overlap.
+    // Sorts the spans by row and column and merges the ones that touch or overlap; the bounds
+    // are then known until spans are added or cut.
     void normalise();
     // Removes every pixel of other; both must be normalised.
     void subtract(const Spans& other);
@@ -84,6 +86,8 @@ private:
 
     QRect clip_;
     std::vector<Span> spans_;
+    QRect bounds_;
+    bool boundsHeld_ = false;
 };
 
 } // namespace platform
