@@ -269,8 +269,11 @@ public:
         return true;
     }
 
-private:
+    // The rows it covers, when the segment is not level.
+    int first() const { return first_; }
+    int last() const { return last_; }
 
+private:
     int first_ = 0;
     int last_ = -1;
     // The edges' columns less half a pixel: their ceiling and floor are the row's first and
@@ -296,22 +299,48 @@ public:
             return;
         spans.reserve(std::size_t(bottom - top + 1));
         const LongEdges edges(a_, d_, r_, r_ * length_, top, bottom);
-        for (int row = top; row <= bottom; ++row)
-            if (!edges.add(row, spans))
+        for (int row = top; row <= bottom; ++row) {
+            if (d_.x() == 0 && row == edges.first() && row <= edges.last())
+                row = addUprightRows(edges.first(), edges.last(), spans);
+            else if (!edges.add(row, spans))
                 addExactRow(row, spans);
+        }
     }
 
 private:
     void addExactRow(int row, Spans& spans) const
     {
-        double lo = std::numeric_limits<double>::infinity();
-        double hi = -lo;
+        double lo;
+        double hi;
+        if (exactExtent(row, lo, hi))
+            spans.addCentres(row, lo, hi);
+    }
+
+    bool exactExtent(int row, double& lo, double& hi) const
+    {
+        lo = std::numeric_limits<double>::infinity();
+        hi = -lo;
         const double y = row + 0.5;
         include(disc(a_, y), lo, hi);
         include(disc(b_, y), lo, hi);
         include(body(y), lo, hi);
-        if (lo <= hi)
-            spans.addCentres(row, lo, hi);
+        return lo <= hi;
+    }
+
+    // An upright segment meets every row away from its ends in the same extent, as the exact
+    // formula gives it: the body's does not depend on the row, and the end discs do not reach.
+    // Returns the last row added.
+    int addUprightRows(int first, int last, Spans& spans) const
+    {
+        double lo;
+        double hi;
+        if (!exactExtent(first, lo, hi))
+            return last;
+        const int x0 = firstCentreFrom(lo);
+        const std::int64_t x1 = std::int64_t(lastCentreUpTo(hi)) + 1;
+        for (int row = first; row <= last; ++row)
+            spans.add(row, x0, x1);
+        return last;
     }
 
     static void include(const Extent& e, double& lo, double& hi)
