@@ -36,6 +36,7 @@ class ChangedTilesCases : public ::testing::TestWithParam<MarkCase> {};
 TEST_P(ChangedTilesCases, RegionHoldsTheMarkedTilesCutToTheBounds)
 {
     const MarkCase& c = GetParam();
+    SCOPED_TRACE(c.what);
     ChangedTiles tiles;
     tiles.resize(area);
     for (const QRect& mark : c.marks)
@@ -65,14 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {QRect(10, 5, 54, 11), QRect(192, 32, 8, 18)}, 2},
         MarkCase{"the last tiles end with the area", {QRect(199, 49, 1, 1)}, wholeArea, {QRect(192, 48, 8, 2)}, 1},
         MarkCase{"a change off the area marks nothing", {QRect(-20, -20, 10, 10), QRect(256, 0, 5, 5)}, wholeArea,
-                 {}, 0}),
-    [](const ::testing::TestParamInfo<MarkCase>& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+                 {}, 0}));
 
 TEST(ChangedTilesTest, ClearForgetsTheMarksAndTakesNewOnes)
 {
