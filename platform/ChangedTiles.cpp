@@ -25,8 +25,8 @@ void ChangedTiles::resize(QSize area)
 {
     area_ = area;
     columns_ = tilesOver(area.width(), tileSize.width());
-    rows_ = tilesOver(area.height(), tileSize.height());
-    marked_.assign(std::size_t(columns_) * std::size_t(rows_), 0);
+    const int rows = tilesOver(area.height(), tileSize.height());
+    marked_.assign(std::size_t(columns_) * std::size_t(rows), 0);
     firstRow_ = 0;
     lastRow_ = -1;
 }

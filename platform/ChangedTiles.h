@@ -34,7 +34,6 @@ private:
 
     QSize area_;
     int columns_ = 0;
-    int rows_ = 0;
     std::vector<std::uint8_t> marked_; // one byte per tile, row by row
     int firstRow_ = 0;                 // the rows that hold marks: firstRow_ to lastRow_
     int lastRow_ = -1;
