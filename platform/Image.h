@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Canvas.h"
+#include "platform/ChangedTiles.h"
 
 #include <QImage>
 #include <QWidget>
@@ -9,7 +10,8 @@ namespace platform {
 
 // A control that keeps what was drawn on it: an RGB32 bitmap the size of the control, white
 // where nothing was drawn, and a canvas over it. The screen only ever shows the bitmap: what
-// the drawing calls changed since the last showing is repainted as one rectangle.
+// the drawing calls changed since the last showing is repainted, on a large bitmap as the
+// tiles that changed, else as one rectangle.
 class Image : public QWidget {
     Q_OBJECT
 
@@ -28,6 +30,7 @@ public:
     void setBounds(int left, int top, int width, int height);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -36,10 +39,13 @@ private:
     // control passes through before then cost nothing.
     void resizeBitmap(QSize size) const;
     void dropBitmapOfOtherSize();
+    void noteChange(const QRect& changed);
+    void showChanges();
 
     mutable QImage bitmap_;
     Canvas canvas_;
-    QRect pending_; // what was drawn since the last paint
+    QRect pending_; // the bounds of what was drawn since it was last handed to Qt
+    ChangedTiles tiles_;
 };
 
 } // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QRect>
+#include <QRegion>
+#include <QSize>
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+// The part of a bitmap that changed, kept as the tiles of a fixed grid that a change touched:
+// drawing rays across a bench changes thin strips, whose bounding rectangle is most of the
+// bench.
+class ChangedTiles {
+public:
+    static constexpr QSize tileSize{64, 16};
+
+    // Forgets every mark and lays the grid over an area of the given size.
+    void resize(QSize area);
+    QSize area() const { return area_; }
+    void mark(const QRect& changed);
+    void clear();
+
+    // The marked tiles as few rectangles, cut to `within`: each tile row's runs of marked
+    // tiles, with neighbouring rows of the same runs joined.
+    QRegion region(const QRect& within) const;
+
+private:
+    using Runs = std::vector<QRect>;
+
+    Runs rowRuns(int row, const QRect& within) const;
+    static void appendBand(Runs& rects, Runs& band, Runs row);
+
+    QSize area_;
+    int columns_ = 0;
+    std::vector<std::uint8_t> marked_; // one byte per tile, row by row
+    int firstRow_ = 0;                 // the rows that hold marks: firstRow_ to lastRow_
+    int lastRow_ = -1;
+};
+
+} // namespace platform
