@@ -45,10 +45,15 @@ void forEachPixel(QRgb* pixels, int count, Pixel pixel)
         pixels[i] = pixel(pixels[i]);
 }
 
-// Four pixels at a time; the last four may overlap the ones before, which a fill allows. Most
-// runs of a figure are a few pixels long, so this avoids a tail of single pixels.
+// Long runs in blocks of eight. Most runs of a figure are a few pixels long: those go four
+// pixels at a time, the last four overlapping the ones before where they must, which a fill
+// allows, so that no tail of single pixels is left.
 void fillRow(QRgb* pixels, int count, QRgb color)
 {
+    if (count >= 16) {
+        forEachPixel(pixels, count, [color](QRgb) { return color; });
+        return;
+    }
     if (count < 4) {
         for (int i = 0; i < count; ++i)
             pixels[i] = color;
