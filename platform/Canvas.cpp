@@ -172,9 +172,9 @@ void Canvas::Polygon(std::span<const QPointF> points)
     record(CanvasOp::Kind::Polygon, {points.begin(), points.end()});
     if (points.size() < 2 || !allDrawable(points))
         return;
-    Spans outline = pixels();
-    Spans gaps = pixels();
-    Spans inside = pixels();
+    Spans& outline = fresh(outline_);
+    Spans& gaps = fresh(gaps_);
+    Spans& inside = fresh(inside_);
     strokePath(points, true, pen, outline, gaps);
     if (brush.style != BrushStyle::Clear)
         fillEvenOdd(clipPolygon(centredOn(points, outlineWidth(pen)), reach(image_, pen)), inside);
@@ -362,7 +362,7 @@ void Canvas::draw(Spans& outline, Spans& gaps, Spans& inside)
     inside.subtract(gaps);
     paint(outline, pen.color, BrushStyle::Solid);
     if (brush.style == BrushStyle::Clear)
-        inside = pixels();
+        fresh(inside);
     paint(inside, brush.color, brush.style);
     damaged(outline.bounds() | inside.bounds());
 }
@@ -370,11 +370,11 @@ void Canvas::draw(Spans& outline, Spans& gaps, Spans& inside)
 void Canvas::drawFigure(const std::function<void(int width, Spans& outline, Spans& inside)>& split,
                         const std::function<std::vector<QPointF>()>& border, bool closedBorder)
 {
-    Spans outline = pixels();
-    Spans gaps = pixels();
-    Spans inside = pixels();
+    Spans& outline = fresh(outline_);
+    Spans& gaps = fresh(gaps_);
+    Spans& inside = fresh(inside_);
     if (isDashed(pen)) {
-        Spans dashedOutline = pixels();
+        Spans& dashedOutline = fresh(dashedOutline_);
         split(1, dashedOutline, inside);
         strokePath(border(), closedBorder, pen, outline, gaps);
     } else {
@@ -385,8 +385,8 @@ void Canvas::drawFigure(const std::function<void(int width, Spans& outline, Span
 
 void Canvas::stroke(std::span<const QPointF> path)
 {
-    Spans outline = pixels();
-    Spans gaps = pixels();
+    Spans& outline = fresh(outline_);
+    Spans& gaps = fresh(gaps_);
     strokePath(path, false, pen, outline, gaps);
     outline.normalise();
     paint(outline, pen.color, BrushStyle::Solid);
@@ -418,6 +418,12 @@ void Canvas::damaged(const QRect& rect) const
     const QRect touched = rect & image_.rect();
     if (damage_ && !touched.isEmpty())
         damage_(touched);
+}
+
+Spans& Canvas::fresh(Spans& scratch)
+{
+    scratch.reset(image_.rect());
+    return scratch;
 }
 
 Spans Canvas::pixels() const

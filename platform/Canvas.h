@@ -169,6 +169,8 @@ private:
     bool onlyRecords() const;
     void damaged(const QRect& rect) const;
     Spans pixels() const;
+    // One of the row sets below, emptied for the figure now drawn.
+    Spans& fresh(Spans& scratch);
     void fillCell(const QRect& cell, Color color);
     void stampInk(const TextStamp& stamp, const QPoint& anchor, Color color);
     void drawText(const QPoint& anchor, const QString& shown);
@@ -186,6 +188,12 @@ private:
     QPointF penPos_;
     std::function<void(const QRect&)> damage_;
     std::vector<CanvasOp>* recorder_ = nullptr;
+    // The row sets of the figure being drawn, kept from call to call so that their memory is
+    // reused.
+    Spans outline_{QRect()};
+    Spans gaps_{QRect()};
+    Spans inside_{QRect()};
+    Spans dashedOutline_{QRect()};
     PaintRecord* paintRecord_ = nullptr;
     bool paintsRecorded_ = true;
     FoundRuns fillRuns_; // scratch of the flood fill

@@ -24,12 +24,15 @@ void sortByRow(std::vector<Span>& spans)
     const auto [low, high] = std::minmax_element(spans.begin(), spans.end(),
                                                  [](const Span& a, const Span& b) { return a.y < b.y; });
     const int top = low->y;
-    std::vector<std::size_t> start(std::size_t(high->y - top) + 2, 0);
+    // Kept from call to call, so that sorting a figure's spans does not allocate every time.
+    thread_local std::vector<std::size_t> start;
+    thread_local std::vector<Span> sorted;
+    start.assign(std::size_t(high->y - top) + 2, 0);
     for (const Span& s : spans)
         ++start[std::size_t(s.y - top) + 1];
     for (std::size_t i = 1; i < start.size(); ++i)
         start[i] += start[i - 1];
-    std::vector<Span> sorted(spans.size());
+    sorted.resize(spans.size());
     for (const Span& s : spans)
         sorted[start[std::size_t(s.y - top)]++] = s;
     for (auto first = sorted.begin(); first != sorted.end();) {
@@ -65,7 +68,8 @@ void Spans::normalise()
 void Spans::subtract(const Spans& other)
 {
     const std::vector<Span>& cut = other.spans_;
-    std::vector<Span> kept;
+    thread_local std::vector<Span> kept; // its memory is reused from call to call
+    kept.clear();
     kept.reserve(spans_.size());
     std::size_t first = 0;
     for (const Span& s : spans_) {

@@ -38,6 +38,13 @@ public:
     explicit Spans(const QRect& clip) : clip_(clip) {}
 
     const QRect& clip() const { return clip_; }
+    // Empties the set for another figure within the clip, keeping its memory.
+    void reset(const QRect& clip)
+    {
+        clip_ = clip;
+        spans_.clear();
+        boundsHeld_ = false;
+    }
     // Pixels x0..x1-1 of row y, cut to the clip rectangle. Inline, as the rasterisers call it
     // for every row of every figure.
     void add(int y, std::int64_t x0, std::int64_t x1)
