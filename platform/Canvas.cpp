@@ -336,9 +336,9 @@ bool Canvas::onlyRecords() const
 
 void Canvas::eraseRecorded(PaintRecord& record)
 {
-    for (const PaintRecord::Part& part : record.parts()) {
-        const RunPainter white(image_, PenMode::Copy, clWhite, part.style);
-        for (const Span& s : part.spans)
+    for (const PaintRecord::Batch& batch : record.batches()) {
+        const RunPainter white(image_, PenMode::Copy, clWhite, batch.style);
+        for (const Span& s : batch.spans)
             white(s);
     }
     damaged(record.bounds());

@@ -12,7 +12,7 @@ void PaintRecord::start(const Canvas& canvas)
 void PaintRecord::clear()
 {
     canvas_ = nullptr;
-    parts_.clear();
+    batches_.clear();
     bounds_ = QRect();
     penEnd_.reset();
     tracked_ = true;
@@ -27,9 +27,9 @@ void PaintRecord::add(const Spans& spans, BrushStyle style)
 {
     if (spans.empty())
         return;
-    if (parts_.empty() || parts_.back().style != style)
-        parts_.push_back({style, {}});
-    std::vector<Span>& into = parts_.back().spans;
+    if (batches_.empty() || batches_.back().style != style)
+        batches_.push_back({style, {}});
+    std::vector<Span>& into = batches_.back().spans;
     into.insert(into.end(), spans.spans().begin(), spans.spans().end());
     bounds_ |= spans.bounds();
 }

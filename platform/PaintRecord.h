@@ -21,7 +21,7 @@ namespace platform {
 class PaintRecord {
 public:
     // Spans painted one after another in one brush style.
-    struct Part {
+    struct Batch {
         BrushStyle style;
         std::vector<Span> spans;
     };
@@ -39,7 +39,7 @@ public:
     void markUntracked() { tracked_ = false; }
     bool tracked() const { return tracked_; }
 
-    const std::vector<Part>& parts() const { return parts_; }
+    const std::vector<Batch>& batches() const { return batches_; }
     // Where the drawing left the pen position, if it moved it.
     std::optional<QPointF> penEnd() const { return penEnd_; }
     QRect bounds() const { return bounds_; }
@@ -47,7 +47,7 @@ public:
 private:
     const Canvas* canvas_ = nullptr;
     QSize size_;
-    std::vector<Part> parts_;
+    std::vector<Batch> batches_;
     QRect bounds_;
     std::optional<QPointF> penEnd_;
     bool tracked_ = true;

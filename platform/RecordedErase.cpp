@@ -71,8 +71,8 @@ Spans pixelsOf(const Canvas& canvas, std::initializer_list<const PaintRecord*> r
 {
     Spans all(QRect(0, 0, canvas.width(), canvas.height()));
     for (const PaintRecord* record : records)
-        for (const PaintRecord::Part& part : record->parts())
-            for (const Span& s : part.spans)
+        for (const PaintRecord::Batch& batch : record->batches())
+            for (const Span& s : batch.spans)
                 all.add(s.y, s.x0, s.x1);
     all.normalise();
     return all;

@@ -89,7 +89,7 @@ TEST_P(PaintRecordCases, ErasesAsTheFigureDrawnAgainInWhite)
     EXPECT_GT(recorded.count(clBlue), 0);
     EXPECT_EQ(firstDifference(recorded.image, drawnWhite.image), std::nullopt);
     EXPECT_EQ(recorded.canvas.penPos(), drawnWhite.canvas.penPos());
-    EXPECT_TRUE(record.parts().empty());
+    EXPECT_TRUE(record.batches().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Figures, PaintRecordCases,
