@@ -205,7 +205,7 @@ void Canvas::FloodFill(int x, int y, Color color, FillStyle style)
     findRegion(image_, x, y, color, style, fillRuns_, region, paint);
     if (paintRecord_)
         paintRecord_->add(region, brush.style);
-    damaged(region.bounds());
+    damaged(region.bounds(), region.spans());
     if (brush.style == BrushStyle::Solid && RowMix(pen.mode, brush.color).ignoresPixel())
         lastFill_.remember(image_, rule, std::move(region));
     else
@@ -315,6 +315,11 @@ std::optional<QPoint> Canvas::FindPixel(const QRect& area, Color color, std::opt
 
 void Canvas::setDamageListener(std::function<void(const QRect&)> listener)
 {
+    damage_ = [listener = std::move(listener)](const QRect& rect, std::span<const Span>) { listener(rect); };
+}
+
+void Canvas::setDamageListener(RowDamageListener listener)
+{
     damage_ = std::move(listener);
 }
 
@@ -341,7 +346,7 @@ void Canvas::eraseRecorded(PaintRecord& record)
         for (const Span& s : batch.spans)
             white(s);
     }
-    damaged(record.bounds());
+    damaged(record.bounds(), recordedRows(record));
     if (record.penEnd())
         penPos_ = *record.penEnd();
     record.clear();
@@ -364,7 +369,7 @@ void Canvas::draw(Spans& outline, Spans& gaps, Spans& inside)
     if (brush.style == BrushStyle::Clear)
         fresh(inside);
     paint(inside, brush.color, brush.style);
-    damaged(outline.bounds() | inside.bounds());
+    damaged(outline.bounds() | inside.bounds(), bothRows(outline, inside));
 }
 
 void Canvas::drawFigure(const std::function<void(int width, Spans& outline, Spans& inside)>& split,
@@ -390,7 +395,7 @@ void Canvas::stroke(std::span<const QPointF> path)
     strokePath(path, false, pen, outline, gaps);
     outline.normalise();
     paint(outline, pen.color, BrushStyle::Solid);
-    damaged(outline.bounds());
+    damaged(outline.bounds(), outline.spans());
 }
 
 void Canvas::paint(const Spans& spans, Color color, BrushStyle style)
@@ -413,11 +418,31 @@ void Canvas::movePen(QPointF to)
         paintRecord_->setPenEnd(to);
 }
 
-void Canvas::damaged(const QRect& rect) const
+void Canvas::damaged(const QRect& rect, std::span<const Span> rows) const
 {
     const QRect touched = rect & image_.rect();
     if (damage_ && !touched.isEmpty())
-        damage_(touched);
+        damage_(touched, rows);
+}
+
+std::span<const Span> Canvas::recordedRows(const PaintRecord& record)
+{
+    const std::vector<PaintRecord::Batch>& batches = record.batches();
+    if (batches.size() == 1)
+        return batches.front().spans;
+    damagedRows_.clear();
+    for (const PaintRecord::Batch& batch : batches)
+        damagedRows_.insert(damagedRows_.end(), batch.spans.begin(), batch.spans.end());
+    return damagedRows_;
+}
+
+std::span<const Span> Canvas::bothRows(const Spans& a, const Spans& b)
+{
+    if (a.empty() || b.empty())
+        return a.empty() ? b.spans() : a.spans();
+    damagedRows_.assign(a.spans().begin(), a.spans().end());
+    damagedRows_.insert(damagedRows_.end(), b.spans().begin(), b.spans().end());
+    return damagedRows_;
 }
 
 Spans& Canvas::fresh(Spans& scratch)

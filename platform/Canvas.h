@@ -137,6 +137,10 @@ public:
 
     // Told the rectangle of every change, so that a widget can show just that part.
     void setDamageListener(std::function<void(const QRect&)> listener);
+    // Told as well the rows of pixels the change painted, where it has them; none for a change
+    // known only by its rectangle (a text).
+    using RowDamageListener = std::function<void(const QRect&, std::span<const Span>)>;
+    void setDamageListener(RowDamageListener listener);
     // While set, every drawing call is appended here as well.
     void setRecorder(std::vector<CanvasOp>* recorder);
     bool recordsCalls() const { return recorder_ != nullptr; }
@@ -167,7 +171,10 @@ private:
     void paint(const Spans& spans, Color color, BrushStyle style);
     void movePen(QPointF to);
     bool onlyRecords() const;
-    void damaged(const QRect& rect) const;
+    void damaged(const QRect& rect, std::span<const Span> rows = {}) const;
+    // The rows of two sets as one list, for a figure of outline and inside.
+    std::span<const Span> bothRows(const Spans& a, const Spans& b);
+    std::span<const Span> recordedRows(const PaintRecord& record);
     Spans pixels() const;
     // One of the row sets below, emptied for the figure now drawn.
     Spans& fresh(Spans& scratch);
@@ -186,7 +193,8 @@ private:
 
     QImage& image_;
     QPointF penPos_;
-    std::function<void(const QRect&)> damage_;
+    RowDamageListener damage_;
+    std::vector<Span> damagedRows_; // scratch of bothRows and recordedRows
     std::vector<CanvasOp>* recorder_ = nullptr;
     // The row sets of the figure being drawn, kept from call to call so that their memory is
     // reused.

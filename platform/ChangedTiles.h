@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/Spans.h"
+
 #include <QRect>
 #include <QRegion>
 #include <QSize>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -20,10 +23,14 @@ public:
     void resize(QSize area);
     QSize area() const { return area_; }
     void mark(const QRect& changed);
+    // The tiles under rows of pixels: for each tile row met, those from the leftmost pixel to
+    // the rightmost of the rows in it that come one after another.
+    void markRows(std::span<const Span> rows);
     void clear();
 
     // The marked tiles as few rectangles, cut to `within`: each tile row's runs of marked
-    // tiles, with neighbouring rows of the same runs joined.
+    // tiles (with gaps of up to two tiles inside a run), with neighbouring rows of the same runs
+    // joined.
     QRegion region(const QRect& within) const;
 
 private:
@@ -31,6 +38,8 @@ private:
 
     Runs rowRuns(int row, const QRect& within) const;
     static void appendBand(Runs& rects, Runs& band, Runs row);
+    // Columns x0..x1-1 of tile row `row`, already held within the area.
+    void markInRow(int row, int x0, int x1);
 
     QSize area_;
     int columns_ = 0;

@@ -35,7 +35,8 @@ Image::Image(QWidget* parent)
     // The bitmap covers every pixel of the control: Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    canvas_.setDamageListener([this](const QRect& changed) { noteChange(changed); });
+    canvas_.setDamageListener(
+        [this](const QRect& changed, std::span<const Span> rows) { noteChange(changed, rows); });
 }
 
 Canvas& Image::canvas()
@@ -83,25 +84,40 @@ bool Image::event(QEvent* event)
 // The first change since the last handing over asks Qt for a paint at once; the rest follow in
 // one piece from the posted event, which Qt delivers before that paint, whose request it posts
 // at a lower priority.
-void Image::noteChange(const QRect& changed)
+void Image::noteChange(const QRect& changed, std::span<const Span> rows)
 {
     if (tiles_.area() != bitmap_.size()) {
         showChanges();
         tiles_.resize(bitmap_.size());
     }
-    if (pending_.isEmpty()) {
-        update(changed);
+    const bool first = pending_.isEmpty();
+    pending_ |= changed;
+    if (showsTiles())
+        markTiles(changed, rows);
+    if (first) {
+        update(showsTiles() ? tiles_.region(changed) : QRegion(changed));
         QCoreApplication::postEvent(this, new QEvent(showChangesEvent));
     }
-    pending_ |= changed;
-    tiles_.mark(changed);
+}
+
+void Image::markTiles(const QRect& changed, std::span<const Span> rows)
+{
+    if (rows.empty())
+        tiles_.mark(changed);
+    else
+        tiles_.markRows(rows);
+}
+
+bool Image::showsTiles() const
+{
+    return bitmap_.width() * qsizetype(bitmap_.height()) >= tilesFromPixels;
 }
 
 void Image::showChanges()
 {
     if (pending_.isEmpty())
         return;
-    if (bitmap_.width() * qsizetype(bitmap_.height()) >= tilesFromPixels)
+    if (showsTiles())
         update(tiles_.region(pending_));
     else
         update(pending_);

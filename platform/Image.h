@@ -39,7 +39,11 @@ private:
     // control passes through before then cost nothing.
     void resizeBitmap(QSize size) const;
     void dropBitmapOfOtherSize();
-    void noteChange(const QRect& changed);
+    // A change as the canvas reports it: its rectangle, and the rows it painted where it has
+    // them, which mark fewer tiles than the rectangle of a slanted line does.
+    void noteChange(const QRect& changed, std::span<const Span> rows);
+    void markTiles(const QRect& changed, std::span<const Span> rows);
+    bool showsTiles() const;
     void showChanges();
 
     mutable QImage bitmap_;

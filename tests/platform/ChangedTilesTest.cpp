@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                  wholeArea, {QRect(64, 0, 64, 48)}, 1},
         MarkCase{"a row without marks parts the rows around it", {QRect(0, 0, 1, 1), QRect(0, 32, 1, 1)}, wholeArea,
                  {QRect(0, 0, 64, 16), QRect(0, 32, 64, 16)}, 2},
-        MarkCase{"runs apart in a row stay apart", {QRect(0, 0, 1, 20), QRect(150, 0, 1, 20)}, wholeArea,
-                 {QRect(0, 0, 64, 32), QRect(128, 0, 64, 32)}, 2},
+        MarkCase{"runs up to two tiles apart in a row are one", {QRect(0, 0, 1, 20), QRect(199, 0, 1, 20)}, wholeArea,
+                 {QRect(0, 0, 200, 32)}, 1},
         MarkCase{"rows of other runs do not join", {QRect(0, 0, 100, 1), QRect(0, 16, 1, 1)}, wholeArea,
                  {QRect(0, 0, 128, 16), QRect(0, 16, 64, 16)}, 2},
         MarkCase{"the bounds cut the tiles", {QRect(10, 5, 4, 3), QRect(195, 45, 5, 5)}, QRect(10, 5, 190, 45),
@@ -89,4 +89,28 @@ TEST(ChangedTilesTest, ResizeForgetsTheMarksAndLaysTheNewGrid)
     EXPECT_TRUE(tiles.region(QRect(0, 0, 300, 20)).isEmpty());
     tiles.mark(QRect(290, 19, 1, 1));
     EXPECT_EQ(tiles.region(QRect(0, 0, 300, 20)), QRegion(256, 16, 44, 4));
+}
+
+// Rows of a slanted line mark the tiles from their leftmost to their rightmost pixel in each
+// tile row, and no more; rows off the area or beyond its right edge mark what lies on it.
+TEST(ChangedTilesTest, RowsMarkTheirTilesInEachTileRow)
+{
+    ChangedTiles tiles;
+    tiles.resize(area);
+    const std::vector<platform::Span> rows = {
+        {-3, 0, 200}, {2, 10, 12}, {9, 60, 62}, {15, 70, 71}, {20, 130, 132}, {47, 190, 260}, {60, 0, 200}};
+    tiles.markRows(rows);
+    EXPECT_EQ(tiles.region(wholeArea), regionOf({QRect(0, 0, 128, 16), QRect(128, 16, 64, 16), QRect(128, 32, 72, 16)}));
+}
+
+TEST(ChangedTilesTest, RunsMoreThanTwoTilesApartInARowStayApart)
+{
+    ChangedTiles tiles;
+    tiles.resize(QSize(640, 16));
+    tiles.mark(QRect(0, 0, 1, 1));   // tile 0; three unmarked tiles follow
+    tiles.mark(QRect(260, 0, 1, 1)); // tile 4; one unmarked tile follows
+    tiles.mark(QRect(400, 0, 1, 1)); // tile 6
+    const QRegion region = tiles.region(QRect(0, 0, 640, 16));
+    EXPECT_EQ(region, regionOf({QRect(0, 0, 64, 16), QRect(256, 0, 192, 16)}));
+    EXPECT_EQ(region.rectCount(), 2);
 }

@@ -249,3 +249,16 @@ TEST(ImageTilesTest, ABenchOfAFullHdScreenRepaintsOneRectangle)
     EXPECT_EQ(recorder.painted.rectCount(), 1);
     EXPECT_TRUE(recorder.painted.contains(QPoint(960, 340)));
 }
+
+// A slanted line marks the tiles its pixels touch, not its bounding rectangle: far from the
+// line, inside that rectangle, nothing is repainted.
+TEST_F(LargeImageTest, ASlantedLineRepaintsTheTilesOfItsPixelsOnly)
+{
+    PaintRecorder recorder(&image);
+    line(clRed, {0, 0}, {3839, 1367});
+    testing_support::settle();
+    EXPECT_TRUE(recorder.painted.contains(QPoint(1920, 684)));
+    EXPECT_FALSE(recorder.painted.contains(QPoint(3000, 200)));
+    EXPECT_FALSE(recorder.painted.contains(QPoint(500, 1200)));
+    expectScreenShowsBitmap();
+}
